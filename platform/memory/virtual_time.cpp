@@ -1,0 +1,158 @@
+#include "platform/memory/virtual_time.h"
+
+#include <thread>
+
+namespace platform::memory {
+namespace {
+
+thread_local int64_t tls_id = 0;  // threads not started here act as the controller
+
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int* y, int* m, int* d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  *d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  *y = static_cast<int>(yoe + era * 400 + (*m <= 2));
+}
+
+}  // namespace
+
+LocalTime AddMilliseconds(const LocalTime& t, int64_t ms) {
+  const int64_t day_ms = 86400000;
+  int64_t total = DaysFromCivil(t.year, t.month, t.day) * day_ms +
+                  (t.hour * 3600 + t.minute * 60 + t.second) * int64_t{1000} + ms;
+  int64_t days = total >= 0 ? total / day_ms : -((-total + day_ms - 1) / day_ms);
+  int64_t rest = (total - days * day_ms) / 1000;
+  LocalTime out;
+  CivilFromDays(days, &out.year, &out.month, &out.day);
+  out.hour = static_cast<int>(rest / 3600);
+  out.minute = static_cast<int>(rest / 60 % 60);
+  out.second = static_cast<int>(rest % 60);
+  return out;
+}
+
+VirtualTimeThreads::VirtualTimeThreads(LocalTime start) : start_(start) {}
+
+VirtualTimeThreads::~VirtualTimeThreads() { Shutdown(); }
+
+void VirtualTimeThreads::Shutdown() {
+  std::unique_lock lock(mu_);
+  shutdown_ = true;
+  cv_.notify_all();
+  cv_.wait(lock, [&] { return live_ == 0; });
+}
+
+VirtualTimeThreads::Id VirtualTimeThreads::CurrentId() const { return tls_id; }
+
+int64_t VirtualTimeThreads::TickCount() {
+  std::lock_guard lock(mu_);
+  return now_ms_;
+}
+
+LocalTime VirtualTimeThreads::Now() {
+  std::lock_guard lock(mu_);
+  return AddMilliseconds(start_, now_ms_);
+}
+
+void VirtualTimeThreads::PassOnLocked() {
+  if (!ready_.empty()) {
+    running_ = ready_.front();
+    ready_.pop_front();
+  } else if (!sleepers_.empty()) {
+    auto first = sleepers_.begin();
+    now_ms_ = first->first.first;
+    running_ = first->second;
+    sleepers_.erase(first);
+  } else {
+    running_ = kNobody;
+  }
+  cv_.notify_all();
+}
+
+void VirtualTimeThreads::Sleep(int64_t ms) {
+  if (ms <= 0) return;
+  const Id me = CurrentId();
+  std::unique_lock lock(mu_);
+  if (shutdown_) {
+    if (me == kController) return;
+    throw Unwind{};
+  }
+  sleepers_.emplace(std::make_pair(now_ms_ + ms, sleep_seq_++), me);
+  PassOnLocked();
+  cv_.wait(lock, [&] { return running_ == me || shutdown_; });
+  if (shutdown_ && me != kController) throw Unwind{};
+}
+
+void VirtualTimeThreads::PumpingWait(int64_t ms) {
+  // The real wait ends once more than `ms` have passed on a millisecond clock.
+  if (ms > 0) Sleep(ms + 1);
+}
+
+void VirtualTimeThreads::StartThread(std::function<void()> routine) {
+  Id id;
+  {
+    std::lock_guard lock(mu_);
+    if (shutdown_) return;
+    id = next_id_++;
+    ++live_;
+    ++started_;
+    ready_.push_back(id);
+  }
+  std::thread([this, id, routine = std::move(routine)]() mutable { Run(id, std::move(routine)); })
+      .detach();
+}
+
+void VirtualTimeThreads::Run(Id id, std::function<void()> routine) {
+  tls_id = id;
+  bool go;
+  {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return running_ == id || shutdown_; });
+    go = !shutdown_;
+  }
+  if (go) {
+    try {
+      routine();
+    } catch (const Unwind&) {
+    }
+  }
+  routine = nullptr;  // destroy captured state before the owner may go away
+  std::lock_guard lock(mu_);
+  --live_;
+  if (running_ == id) PassOnLocked();
+  cv_.notify_all();
+}
+
+bool VirtualTimeThreads::RunUntil(const std::function<bool()>& done, int64_t limit_ms,
+                                  int64_t step_ms) {
+  for (int64_t waited = 0; waited < limit_ms; waited += step_ms) {
+    if (done()) return true;
+    RunFor(step_ms);
+  }
+  return done();
+}
+
+int VirtualTimeThreads::LiveThreads() {
+  std::lock_guard lock(mu_);
+  return live_;
+}
+
+int VirtualTimeThreads::StartedThreads() {
+  std::lock_guard lock(mu_);
+  return started_;
+}
+
+}  // namespace platform::memory

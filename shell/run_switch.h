@@ -1,0 +1,45 @@
+// Start and stop of the task run: 按钮1 and the F11 hot key, and the F9 / F10
+// hot keys that move the open game browser off screen and back.
+#pragma once
+
+#include <array>
+
+#include "host/browser_placement.h"
+#include "platform/hotkeys.h"
+#include "platform/sound.h"
+#include "shell/panel.h"
+#include "tasks/task_sequencer.h"
+
+namespace shell {
+
+class RunSwitch {
+ public:
+  RunSwitch(Panel& panel, tasks::TaskSequencer& ring, platform::Sound& sound,
+            host::OpenBrowser& open, host::BrowserPlacement& browsers)
+      : panel_(panel), ring_(ring), sound_(sound), open_(open), browsers_(browsers) {}
+
+  // 按钮1: "开始" starts the ring and shows "停止"; "停止" shows "开始",
+  // which every driver sees at its next tick.
+  void OnRunButton();
+  // F11: the same as 按钮1, with a 200 Hz beep on start and 400 Hz on stop.
+  void OnF11();
+  // F9: the open game browser to (-2000, -2000); F10: centred. Both do
+  // nothing while 按钮12 is disabled or no game browser was opened.
+  void OnF9();
+  void OnF10();
+
+  // Takes F9, F10 and F11, in that order, and keeps what each registration
+  // returned (0 = the key is unavailable).
+  void RegisterHotKeys(platform::HotKeys& keys);
+  const std::array<int, 3>& HotKeyResults() const { return hot_keys_; }
+
+ private:
+  Panel& panel_;
+  tasks::TaskSequencer& ring_;
+  platform::Sound& sound_;
+  host::OpenBrowser& open_;
+  host::BrowserPlacement& browsers_;
+  std::array<int, 3> hot_keys_{};
+};
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+// The chores' state variables: one 32-bit integer per driver, initially 0,
+// written whole by drivers, steps, the start button and the timed events; the
+// last writer wins.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace tasks {
+
+struct ChoreStates {
+  std::atomic<int32_t> ArenaState{0};
+  std::atomic<int32_t> EnhanceRow1State{0}, EnhanceRow2State{0}, EnhanceRow3State{0},
+      EnhanceRow4State{0};
+  std::atomic<int32_t> TrainRow1State{0}, TrainRow2State{0}, TrainRow3State{0}, TrainRow4State{0},
+      TrainRow5State{0}, TrainRow6State{0};
+  std::atomic<int32_t> ResearchState{0};
+  std::atomic<int32_t> AdventureState{0};
+  std::atomic<int32_t> TreasureState{0};
+  std::atomic<int32_t> CabinState{0};
+  std::atomic<int32_t> GoldMineState{0};
+  std::atomic<int32_t> GoldRenewState{0};
+  std::atomic<int32_t> OrderState{0};
+  std::atomic<int32_t> MapGrindState{0};
+};
+
+using StateField = std::atomic<int32_t> ChoreStates::*;
+
+}  // namespace tasks

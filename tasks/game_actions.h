@@ -1,0 +1,59 @@
+// What a step may ask of the game: find a catalogued label text or picture in
+// the game window, click it and press keys. The searches capture the game
+// window anew on every call; points are game-window client coordinates.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tasks {
+
+struct GamePoint {
+  int x = 0, y = 0;
+};
+
+// Search region {x, y, width, height} in game-window client coordinates.
+struct SearchRegion {
+  int x = 1, y = 1, width = 0, height = 0;
+};
+
+class GameActions {
+ public:
+  virtual ~GameActions() = default;
+
+  // The catalogued label `text` drawn in `colour` (0x00BBGGRR, -1 = any single
+  // colour), searched with scan order `order`; the first match's point.
+  virtual std::optional<GamePoint> FindLabel(std::string_view text, int32_t colour,
+                                             const SearchRegion& region, int order) = 0;
+  // The catalogued picture `name`; the centre of its match.
+  virtual std::optional<GamePoint> FindPicture(std::string_view name,
+                                               const SearchRegion& region, int order) = 0;
+
+  virtual void LeftClick(GamePoint at) = 0;
+  virtual void LeftDoubleClick(GamePoint at) = 0;
+  virtual void KeyPress(int virtual_key) = 0;
+  virtual void SendText(std::string_view utf8) = 0;
+
+  // The usual search region: the screen's size from (1, 1).
+  virtual SearchRegion ScreenRegion() = 0;
+};
+
+// No game window bound: every search fails and every click or key is lost,
+// which is what the chores see before the game is found.
+class NoGame : public GameActions {
+ public:
+  std::optional<GamePoint> FindLabel(std::string_view, int32_t, const SearchRegion&, int) override {
+    return std::nullopt;
+  }
+  std::optional<GamePoint> FindPicture(std::string_view, const SearchRegion&, int) override {
+    return std::nullopt;
+  }
+  void LeftClick(GamePoint) override {}
+  void LeftDoubleClick(GamePoint) override {}
+  void KeyPress(int) override {}
+  void SendText(std::string_view) override {}
+  SearchRegion ScreenRegion() override { return {1, 1, 0, 0}; }
+};
+
+}  // namespace tasks

@@ -1,0 +1,68 @@
+// The ring of chore drivers as data: each driver's states in the order the
+// driver compares them, its timing, its pause and resume values, and the
+// hand-over rows that say which chore comes next.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "tasks/chore_states.h"
+#include "tasks/task_context.h"
+
+namespace tasks {
+
+enum class DriverId {
+  Arena, EnhanceRow1, EnhanceRow2, EnhanceRow3, EnhanceRow4,
+  TrainRow1, TrainRow2, TrainRow3, TrainRow4, TrainRow5, TrainRow6,
+  Research, Adventure, Treasure, Cabin, GoldMine, GoldRenew, Order,
+};
+
+using StepRoutine = void (*)(TaskContext&);
+
+enum class StateRole { Step, HandOver, Idle };
+
+struct StateEntry {
+  int32_t state;
+  StateRole role;
+  StepRoutine step = nullptr;  // Step states of chores not built yet start nothing
+};
+
+enum class WaitKind { Sleep, Pumping };
+
+inline constexpr int32_t kUntouched = -1;
+
+struct DriverSpec {
+  DriverId id;
+  const char* name;
+  StateField state;
+  std::span<const StateEntry> states;  // ascending
+  WaitKind wait;
+  int wait_ms;
+  int64_t max_ticks;
+  int32_t pause_value;   // written by PauseChain, kUntouched = left alone
+  int32_t resume_value;  // written by ResumeChain
+};
+
+struct HandOverOutcome {
+  DriverId next;
+  int32_t value;
+  const char* log;  // nullptr: no line
+  bool select = true;  // the log line moves the selection
+};
+
+struct HandOverRule {
+  DriverId from;
+  int32_t at;
+  const char* check = nullptr;  // the check box read; nullptr: always `checked`
+  const char* radio = nullptr;  // read when checked; when not selected, `checked_radio_off`
+  HandOverOutcome checked;
+  HandOverOutcome checked_radio_off;
+  HandOverOutcome unchecked;
+};
+
+std::span<const DriverSpec> Drivers();
+const DriverSpec& Driver(DriverId id);
+// The hand-over rule of `from` at state `at`, or nullptr.
+const HandOverRule* FindHandOver(DriverId from, int32_t at);
+
+}  // namespace tasks

@@ -1,0 +1,37 @@
+// The ring of chore drivers. A driver is a polling loop on its own thread that
+// owns one state variable; each tick it starts the step of the current state
+// on a new thread and never waits for it. At its hand-over state it chooses
+// the next chore, starts that chore's driver and ends. 按钮1's caption is the
+// only run flag: "开始" ends every driver at its next tick.
+#pragma once
+
+#include "tasks/ring_table.h"
+#include "tasks/task_context.h"
+
+namespace tasks {
+
+class TaskSequencer {
+ public:
+  explicit TaskSequencer(TaskContext ctx) : ctx_(ctx) {}
+
+  // The start half of 按钮1: the arena's start or skip value and line, and
+  // the arena driver's thread. The caller sets the caption.
+  void StartRing();
+
+  // Parks the running chore: every ring state gets its idle value.
+  void PauseChain();
+  // Releases it: every ring state gets its hand-over value, so the running
+  // chore hands over at its next tick.
+  void ResumeChain();
+
+  // Starts `id`'s driver loop on a new thread.
+  void StartDriver(DriverId id);
+
+ private:
+  void RunDriver(DriverId id);
+  void HandOver(const HandOverRule& rule);
+
+  TaskContext ctx_;
+};
+
+}  // namespace tasks

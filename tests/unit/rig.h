@@ -1,0 +1,102 @@
+// A whole task run without a window: the in-memory panel, the recording
+// platform and the ring, under the virtual clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/memory/recording_sound.h"
+#include "platform/memory/virtual_time.h"
+#include "shell/activity_log.h"
+#include "shell/memory_panel.h"
+#include "shell/run_switch.h"
+#include "tasks/task_sequencer.h"
+
+namespace testing_rig {
+
+// A game that finds the pictures and labels it is told to and records the rest.
+class ScriptedGame : public tasks::GameActions {
+ public:
+  std::vector<std::string> visible;  // names and label texts found
+  std::vector<std::string> calls;    // "key 27", "click 10,20", "find CloseButton"
+
+  std::optional<tasks::GamePoint> FindLabel(std::string_view text, int32_t, const tasks::SearchRegion&,
+                                            int) override {
+    return Find(text);
+  }
+  std::optional<tasks::GamePoint> FindPicture(std::string_view name, const tasks::SearchRegion&,
+                                              int) override {
+    return Find(name);
+  }
+  void LeftClick(tasks::GamePoint at) override {
+    calls.push_back("click " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  void LeftDoubleClick(tasks::GamePoint at) override {
+    calls.push_back("double " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  void KeyPress(int vk) override { calls.push_back("key " + std::to_string(vk)); }
+  void SendText(std::string_view text) override { calls.push_back("text " + std::string(text)); }
+  tasks::SearchRegion ScreenRegion() override { return {1, 1, 1366, 768}; }
+
+ private:
+  std::optional<tasks::GamePoint> Find(std::string_view name) {
+    calls.push_back("find " + std::string(name));
+    for (size_t i = 0; i < visible.size(); ++i) {
+      if (visible[i] == name) return tasks::GamePoint{static_cast<int>(10 * (i + 1)), 20};
+    }
+    return std::nullopt;
+  }
+};
+
+class RecordingPlacement : public host::BrowserPlacement {
+ public:
+  std::vector<std::string> moves;
+  void Move(int kind, int x, int y) override {
+    moves.push_back(std::to_string(kind) + " to " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void Centre(int kind) override { moves.push_back(std::to_string(kind) + " centred"); }
+};
+
+// The in-memory panel that also notes the virtual time of every log line.
+class TimedPanel : public shell::MemoryPanel {
+ public:
+  platform::TimeThreads* time = nullptr;
+  std::vector<int64_t> line_times;
+  void AddItem(std::string_view unit, const std::string& item) override {
+    if (unit == shell::kLogUnit && time) line_times.push_back(time->TickCount());
+    shell::MemoryPanel::AddItem(unit, item);
+  }
+};
+
+struct Rig {
+  TimedPanel panel;
+  tasks::ChoreStates states;
+  ScriptedGame game;
+  host::OpenBrowser open;
+  RecordingPlacement placement;
+  platform::memory::VirtualTimeThreads time;
+  platform::memory::RecordingSound sound{&time};
+  shell::ActivityLog log{panel, time};
+  tasks::TaskSequencer ring{tasks::TaskContext{panel, time, log, states, game}};
+  shell::RunSwitch run{panel, ring, sound, open, placement};
+
+  Rig() {
+    panel.time = &time;
+    panel.OnEvent("按钮1", [this] { run.OnRunButton(); });
+  }
+  // Unwinds the run's threads while everything they use still exists.
+  ~Rig() { time.Shutdown(); }
+
+  std::vector<std::string> Lines() { return panel.Items(shell::kLogUnit); }
+  // The log lines without their time stamps.
+  std::vector<std::string> Actions() {
+    std::vector<std::string> out;
+    for (const std::string& line : Lines()) {
+      size_t at = line.find("        ");
+      out.push_back(at == std::string::npos ? line : line.substr(at));
+    }
+    return out;
+  }
+};
+
+}  // namespace testing_rig

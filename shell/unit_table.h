@@ -24,6 +24,8 @@ struct UnitSpec {
   bool selected = false;  // radio buttons: initially selected
   // Place in the parent's grid; timers have no place (row -1).
   int row = -1, col = 0, col_span = 1, row_span = 1;
+  // A fixed width in pixels for short number fields; 0 = as wide as the layout gives.
+  int width = 0;
 };
 
 // The window's title and initial geometry.

@@ -1,0 +1,52 @@
+// Runs a piece of work on the Qt application's (UI) thread and hands back its
+// result, whichever thread asks. Qt objects tied to the UI thread (windows,
+// tray icons, the X display) are only touched through this.
+#pragma once
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include <exception>
+#include <future>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace platform::qt {
+
+// Runs `f` at once when called on the application's thread; otherwise queues
+// it to that thread and waits for it to finish. When there is no application
+// or it is shutting down, `f` does not run and a default-constructed result
+// comes back. The UI thread must not be waiting for the caller, or both stop.
+template <class F>
+auto OnUiThread(F&& f) -> std::invoke_result_t<std::decay_t<F>&> {
+  using Result = std::invoke_result_t<std::decay_t<F>&>;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || QCoreApplication::closingDown()) return Result();
+  if (QThread::currentThread() == app->thread()) return f();
+
+  auto done = std::make_shared<std::promise<Result>>();
+  std::future<Result> result = done->get_future();
+  auto job = [done, work = std::decay_t<F>(std::forward<F>(f))]() mutable {
+    try {
+      if constexpr (std::is_void_v<Result>) {
+        work();
+        done->set_value();
+      } else {
+        done->set_value(work());
+      }
+    } catch (...) {
+      done->set_exception(std::current_exception());
+    }
+  };
+  if (!QMetaObject::invokeMethod(app, std::move(job), Qt::QueuedConnection)) return Result();
+  try {
+    return result.get();
+  } catch (const std::future_error&) {
+    // The application went away before the queued work could run.
+    return Result();
+  }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,104 @@
+// Desktop services through Qt. Work that touches Qt's GUI objects or its X
+// connection runs on the UI thread; the screen size is cached from there.
+#include "platform/qt/qt_desktop.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QObject>
+#include <QScreen>
+#include <QString>
+#include <QThread>
+#include <QUrl>
+
+#include <cmath>
+
+#include "platform/qt/on_ui_thread.h"
+#include "platform/qt/x11_screen_saver.h"
+
+namespace platform::qt {
+namespace {
+
+QGuiApplication* GuiApp() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+
+}  // namespace
+
+QtDesktop::QtDesktop() {
+  OnUiThread([this] {
+    QGuiApplication* app = GuiApp();
+    if (app == nullptr) return;
+    context_ = new QObject;
+    WatchScreens();
+    if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) {
+      if (x11->display() != nullptr) saver_ = std::make_unique<X11ScreenSaver>(x11->display());
+    }
+  });
+}
+
+QtDesktop::~QtDesktop() {
+  auto release = [this] {
+    if (saver_) saver_->Release();
+    saver_.reset();
+    delete context_;
+    context_ = nullptr;
+  };
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app != nullptr && QThread::currentThread() == app->thread()) {
+    release();
+  } else {
+    OnUiThread(release);
+  }
+}
+
+bool QtDesktop::OpenUrl(const std::string& url) {
+  if (url.empty()) return false;
+  return OnUiThread([&url] {
+    if (GuiApp() == nullptr) return false;
+    QUrl target = QUrl::fromUserInput(QString::fromStdString(url));
+    return target.isValid() && QDesktopServices::openUrl(target);
+  });
+}
+
+ScreenSize QtDesktop::PrimaryScreenSize() { return ScreenSize{width_.load(), height_.load()}; }
+
+void QtDesktop::SetScreenSaverActive(bool active) {
+  saver_active_ = active;
+  OnUiThread([this, active] {
+    if (!saver_) return;
+    if (active) {
+      saver_->Release();
+    } else {
+      saver_->Hold();
+    }
+  });
+}
+
+bool QtDesktop::ScreenSaverActive() { return saver_active_; }
+
+void QtDesktop::WatchScreens() {
+  QGuiApplication* app = GuiApp();
+  auto follow = [this](QScreen* screen) {
+    if (screen == nullptr) return;
+    QObject::connect(screen, &QScreen::geometryChanged, context_, [this] { RefreshSize(); });
+    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, context_, [this] { RefreshSize(); });
+  };
+  QObject::connect(app, &QGuiApplication::primaryScreenChanged, context_, [this, follow](QScreen* screen) {
+    follow(screen);
+    RefreshSize();
+  });
+  follow(QGuiApplication::primaryScreen());
+  RefreshSize();
+}
+
+void QtDesktop::RefreshSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    width_ = 0;
+    height_ = 0;
+    return;
+  }
+  const double ratio = screen->devicePixelRatio();
+  width_ = static_cast<int>(std::lround(screen->size().width() * ratio));
+  height_ = static_cast<int>(std::lround(screen->size().height() * ratio));
+}
+
+}  // namespace platform::qt

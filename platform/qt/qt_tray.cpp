@@ -1,0 +1,109 @@
+// Notification-area icons through Qt. All icon work runs on the UI thread; a
+// click (single or double) on an icon calls the owner's callback there.
+#include "platform/qt/qt_tray.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QIcon>
+#include <QObject>
+#include <QPainter>
+#include <QPixmap>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+#include <utility>
+
+#include "platform/qt/on_ui_thread.h"
+
+namespace platform::qt {
+namespace {
+
+// A plain round badge, for when the application has no window icon.
+QIcon FallbackIcon() {
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(40, 110, 200));
+  painter.drawEllipse(4, 4, 56, 56);
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(22, 22, 20, 20);
+  painter.end();
+  return QIcon(pixmap);
+}
+
+QIcon TrayIcon() {
+  QIcon icon = QGuiApplication::windowIcon();
+  return icon.isNull() ? FallbackIcon() : icon;
+}
+
+}  // namespace
+
+QtTray::QtTray() {
+  OnUiThread([this] { context_ = new QObject; });
+}
+
+QtTray::~QtTray() {
+  auto release = [this] {
+    for (auto& [owner, icon] : icons_) icon->hide();
+    icons_.clear();
+    delete context_;  // deletes the icons
+    context_ = nullptr;
+  };
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app != nullptr && QThread::currentThread() == app->thread()) {
+    release();
+  } else {
+    OnUiThread(release);
+  }
+}
+
+bool QtTray::Show(const std::string& owner, const std::string& tip,
+                  std::function<void()> activated) {
+  return OnUiThread([this, &owner, &tip, &activated] {
+    return ShowNow(owner, tip, std::move(activated));
+  });
+}
+
+void QtTray::Remove(const std::string& owner) {
+  OnUiThread([this, &owner] { RemoveNow(owner); });
+}
+
+bool QtTray::ShowNow(const std::string& owner, const std::string& tip,
+                     std::function<void()> activated) {
+  if (context_ == nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr ||
+      !QSystemTrayIcon::isSystemTrayAvailable()) {
+    RemoveNow(owner);
+    return false;
+  }
+  QSystemTrayIcon*& icon = icons_[owner];
+  if (icon == nullptr) {
+    icon = new QSystemTrayIcon(TrayIcon(), context_);
+  } else {
+    QObject::disconnect(icon, &QSystemTrayIcon::activated, nullptr, nullptr);
+  }
+  icon->setToolTip(QString::fromStdString(tip));
+  QObject::connect(icon, &QSystemTrayIcon::activated, icon,
+                   [callback = std::move(activated)](QSystemTrayIcon::ActivationReason reason) {
+                     if (!callback) return;
+                     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                       callback();
+                     }
+                   });
+  icon->show();
+  return true;
+}
+
+void QtTray::RemoveNow(const std::string& owner) {
+  auto it = icons_.find(owner);
+  if (it == icons_.end()) return;
+  QSystemTrayIcon* icon = it->second;
+  icons_.erase(it);
+  icon->hide();
+  // Deferred: Remove may be called from the icon's own click callback.
+  icon->deleteLater();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need (only those
+# missing, so a second run is quick), then configures and builds everything
+# in ./build. Run as root on Debian 12, or as a user with sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # build
+  g++ cmake ninja-build pkg-config git
+  qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libgl-dev libx11-dev libxext-dev
+  libgtest-dev libbenchmark-dev
+  # run: the X11 platform plugin, the Chinese UI face and the game's bitmap Song face
+  qt6-qpa-plugins fontconfig fonts-wqy-microhei xfonts-wqy
+  # screen tests: a private X server, a window manager and X clients
+  xvfb openbox xdotool x11-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build

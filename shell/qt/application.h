@@ -1,0 +1,56 @@
+// The program put together: the real platform services, the control panel
+// window, the task ring and the hot keys, wired as the program runs them.
+#pragma once
+
+#include <QUrl>
+#include <memory>
+
+#include "host/browser_placement.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_sound.h"
+#include "platform/qt/qt_time_threads.h"
+#include "platform/qt/qt_tray.h"
+#include "platform/qt/x11_hot_keys.h"
+#include "shell/activity_log.h"
+#include "shell/qt/control_panel_window.h"
+#include "shell/run_switch.h"
+#include "tasks/task_sequencer.h"
+
+namespace shell {
+
+struct AppOptions {
+  QUrl banner_page;    // shown in 超文本浏览框1
+  QUrl tutorial_page;  // opened by 按钮13 in the default browser
+};
+
+class Application {
+ public:
+  explicit Application(AppOptions options);
+
+  // Shows the panel and runs its creation handler.
+  void Start();
+
+  ControlPanelWindow& Panel() { return *panel_; }
+  RunSwitch& Run() { return run_; }
+
+ private:
+  void OnCreated();
+  void OpenWebLink(const std::string& url);
+
+  AppOptions options_;
+  platform::qt::QtTimeThreads time_;
+  platform::qt::QtSound sound_;
+  platform::qt::X11HotKeys hot_keys_;
+  platform::qt::QtDesktop desktop_;
+  platform::qt::QtTray tray_;
+  std::unique_ptr<ControlPanelWindow> panel_;
+  ActivityLog log_;
+  tasks::ChoreStates states_;
+  tasks::NoGame game_;
+  tasks::TaskSequencer ring_;
+  host::OpenBrowser open_browser_;
+  std::unique_ptr<host::BrowserPlacement> placement_;
+  RunSwitch run_;
+};
+
+}  // namespace shell

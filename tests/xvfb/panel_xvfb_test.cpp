@@ -1,0 +1,213 @@
+// The real program's control panel on a real X server: its units, its layout,
+// unit access from worker threads, and the system-wide F11 hot key pressed by
+// another X client while another window has the focus.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWebEngineView>
+#include <thread>
+
+#include "shell/qt/application.h"
+#include "shell/unit_table.h"
+
+namespace {
+
+// The program's own panel in this process, made on first use: the first test
+// runs a separate program that must be able to take the hot keys itself.
+shell::Application& Program() {
+  static shell::Application* app = [] {
+    shell::AppOptions options;
+    options.banner_page = QUrl(QStringLiteral("qrc:/assets/banner.html"));
+    auto* a = new shell::Application(options);
+    a->Start();
+    return a;
+  }();
+  return *app;
+}
+
+// Lets the UI run until `done` holds or `ms` pass.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+bool KindMatches(QObject* o, shell::UnitKind kind) {
+  using K = shell::UnitKind;
+  switch (kind) {
+    case K::GroupBox: return qobject_cast<QGroupBox*>(o);
+    case K::Label: case K::Hyperlink: return qobject_cast<QLabel*>(o);
+    case K::Button: return qobject_cast<QPushButton*>(o);
+    case K::CheckBox: return qobject_cast<QCheckBox*>(o);
+    case K::Radio: return qobject_cast<QRadioButton*>(o);
+    case K::Combo: return qobject_cast<QComboBox*>(o);
+    case K::Edit: return qobject_cast<QLineEdit*>(o);
+    case K::ListBox: return qobject_cast<QListWidget*>(o);
+    case K::Timer: return qobject_cast<QTimer*>(o);
+    case K::PageControl: return qobject_cast<QTabWidget*>(o);
+    case K::PictureBox: case K::DrawingBoard: return qobject_cast<QFrame*>(o);
+    case K::WebView: return qobject_cast<QWebEngineView*>(o);
+  }
+  return false;
+}
+
+std::string Exec(const QString& program_name, const QStringList& args) {
+  QProcess p;
+  p.start(program_name, args);
+  p.waitForFinished(10000);
+  return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+TEST(Program, ClosingThePanelEndsTheProcessAtOnceWithExitCode0EvenWhileRunning) {
+  const QString binary = qEnvironmentVariable("CHENFAN_BINARY");
+  ASSERT_FALSE(binary.isEmpty()) << "CHENFAN_BINARY names the program";
+  // This runs before the in-process panel exists, so the program under test holds F11.
+  QProcess chenfan;
+  chenfan.start(binary, {});
+  ASSERT_TRUE(chenfan.waitForStarted());
+  std::string id;
+  ASSERT_TRUE(WaitFor([&] {
+    id = Exec("xdotool", {"search", "--pid", QString::number(chenfan.processId()), "--name", "晨帆辅助系列"});
+    return !id.empty();
+  }, 30000));
+  id = id.substr(0, id.find('\n'));
+  Exec("xdotool", {"windowactivate", "--sync", QString::fromStdString(id)});
+  Exec("xdotool", {"key", "F11"});  // start the run of chores
+  WaitFor([] { return false; }, 2500);  // the arena driver has ticked and handed over
+  // Close it as the player would, with the window manager's close.
+  Exec("xdotool", {"key", "alt+F4"});
+  ASSERT_TRUE(WaitFor([&] { return chenfan.state() == QProcess::NotRunning; }, 10000));
+  EXPECT_EQ(chenfan.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(chenfan.exitCode(), 0);
+}
+
+TEST(ControlPanel, ShowsEveryUnitWithItsKindCaptionAndItems) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  ASSERT_TRUE(WaitFor([&] { return w.isVisible(); }, 5000));
+  EXPECT_EQ(w.windowTitle().toStdString(), "晨帆辅助系列_热血海贼王V2.0");
+  EXPECT_EQ(w.size(), QSize(555, 503));
+
+  for (const shell::UnitSpec& u : shell::Units()) {
+    SCOPED_TRACE(u.name);
+    QObject* o = w.findChild<QObject*>(QString::fromUtf8(u.name));
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(KindMatches(o, u.kind)) << "should be a " << shell::KindName(u.kind);
+    using K = shell::UnitKind;
+    if (u.kind == K::Combo) {
+      std::vector<std::string> items(u.items.begin(), u.items.end());
+      EXPECT_EQ(w.Items(u.name), items);
+      EXPECT_EQ(w.Selection(u.name), -1);
+    } else if (u.kind != K::Timer && u.kind != K::ListBox && u.kind != K::WebView &&
+               u.kind != K::PageControl) {
+      EXPECT_EQ(w.Text(u.name), u.caption);
+    }
+    if (u.kind == K::Radio || u.kind == K::CheckBox) {
+      EXPECT_EQ(w.Checked(u.name), u.selected);
+    }
+    if (u.kind == K::Timer) {
+      EXPECT_EQ(w.TimerInterval(u.name), 0);
+    }
+  }
+  auto* tabs = w.findChild<QTabWidget*>("高级选择夹1");
+  ASSERT_EQ(static_cast<size_t>(tabs->count()), shell::Pages().size());
+  for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), shell::Pages()[i]);
+  EXPECT_EQ(w.Selection("高级选择夹1"), 0) << "the first page is selected at start";
+}
+
+TEST(ControlPanel, NoCaptionIsClippedOnAnyPage) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  auto* tabs = w.findChild<QTabWidget*>("高级选择夹1");
+  const QString shots = qEnvironmentVariable("PANEL_SCREENSHOTS");
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    WaitFor([] { return false; }, 150);
+    if (!shots.isEmpty()) w.grab().save(QDir(shots).filePath(QString("page%1.png").arg(page)));
+    for (QWidget* child : tabs->currentWidget()->findChildren<QWidget*>()) {
+      if (!child->isVisible()) continue;
+      auto* label = qobject_cast<QLabel*>(child);
+      if (!qobject_cast<QAbstractButton*>(child) && !(label && !label->wordWrap())) continue;
+      EXPECT_GE(child->width(), child->sizeHint().width())
+          << child->objectName().toStdString() << " on page " << page << " is cut";
+      EXPECT_TRUE(tabs->currentWidget()->rect().contains(
+          QRect(child->mapTo(tabs->currentWidget(), QPoint(0, 0)), child->size())))
+          << child->objectName().toStdString() << " on page " << page << " sticks out";
+    }
+  }
+  for (int i = 0; i < tabs->count(); ++i) {
+    EXPECT_GE(tabs->tabBar()->tabRect(i).right(), 0);
+    EXPECT_LE(tabs->tabBar()->tabRect(i).right(), tabs->width()) << "tab " << i << " is off the bar";
+  }
+  tabs->setCurrentIndex(0);
+}
+
+TEST(ControlPanel, UnitsAreSafeFromWorkerThreadsAndTheUiThread) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  const int before = w.ItemCount("列表框1");
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    for (int i = 0; i < 200; ++i) {
+      w.AddItem("列表框1", "worker " + std::to_string(i));
+      w.SetSelection("列表框1", 1000);
+      w.SetText("标签32", std::to_string(i));
+    }
+    done = true;
+  });
+  for (int i = 0; i < 50; ++i) w.AddItem("列表框1", "ui " + std::to_string(i));  // called on the UI thread
+  ASSERT_TRUE(WaitFor([&] { return done.load(); }, 20000));
+  worker.join();
+  EXPECT_EQ(w.ItemCount("列表框1"), before + 250);
+  EXPECT_EQ(w.Text("标签32"), "199");
+  w.SetItems("列表框1", {});
+  w.SetText("标签32", "0");
+}
+
+TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  ASSERT_NE(Program().Run().HotKeyResults()[2], 0) << "F11 could not be taken";
+  QProcess other;
+  other.start("xmessage", {"-title", "OtherWindow", "another program has the focus"});
+  ASSERT_TRUE(other.waitForStarted());
+  std::string id;
+  ASSERT_TRUE(WaitFor([&] { id = Exec("xdotool", {"search", "--name", "OtherWindow"}); return !id.empty(); }, 10000));
+  Exec("xdotool", {"windowactivate", "--sync", QString::fromStdString(id)});
+  ASSERT_EQ(Exec("xdotool", {"getactivewindow", "getwindowname"}), "OtherWindow");
+
+  Exec("xdotool", {"key", "F11"});
+  EXPECT_TRUE(WaitFor([&] { return w.Text("按钮1") == "停止"; }, 10000));
+  EXPECT_EQ(Exec("xdotool", {"getactivewindow", "getwindowname"}), "OtherWindow");
+  const auto lines = w.Items("列表框1");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("        跳过竞技"), std::string::npos);
+
+  Exec("xdotool", {"key", "F11"});
+  EXPECT_TRUE(WaitFor([&] { return w.Text("按钮1") == "开始"; }, 10000));
+  other.kill();
+  other.waitForFinished();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <mutex>

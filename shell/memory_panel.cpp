@@ -5,14 +5,14 @@
 namespace shell {
 
 MemoryPanel::MemoryPanel() {
-  for (const UnitSpec& spec : Units()) {
+  for (const UnitSpec& entry : Units()) {
     Unit u;
-    u.spec = &spec;
-    u.checked = spec.selected;
-    u.text = spec.caption;
-    for (const char* item : spec.items) u.items.emplace_back(item);
-    if (spec.kind == UnitKind::PageControl) u.selection = 0;
-    units_.emplace(spec.name, std::move(u));
+    u.entry = &entry;
+    u.checked = entry.selected;
+    u.text = entry.caption;
+    for (const char* item : entry.items) u.items.emplace_back(item);
+    if (entry.kind == UnitKind::PageControl) u.selection = 0;
+    units_.emplace(entry.name, std::move(u));
   }
 }
 
@@ -28,9 +28,9 @@ bool MemoryPanel::Checked(std::string_view unit) {
 }
 
 void MemoryPanel::SelectRadioLocked(Unit& u, bool on) {
-  if (on && u.spec->kind == UnitKind::Radio) {
+  if (on && u.entry->kind == UnitKind::Radio) {
     for (auto& [name, other] : units_) {
-      if (other.spec->kind == UnitKind::Radio && std::string_view(other.spec->parent) == u.spec->parent)
+      if (other.entry->kind == UnitKind::Radio && std::string_view(other.entry->parent) == u.entry->parent)
         other.checked = false;
     }
   }
@@ -52,7 +52,7 @@ void MemoryPanel::SetSelection(std::string_view unit, int index) {
   std::lock_guard lock(mu_);
   Unit* u = Find(unit);
   if (!u) return;
-  const int count = u->spec->kind == UnitKind::PageControl ? static_cast<int>(Pages().size())
+  const int count = u->entry->kind == UnitKind::PageControl ? static_cast<int>(Pages().size())
                                                            : static_cast<int>(u->items.size());
   u->selection = ClampSelection(index, count);
 }
@@ -86,7 +86,7 @@ std::string MemoryPanel::Text(std::string_view unit) {
   std::lock_guard lock(mu_);
   Unit* u = Find(unit);
   if (!u) return {};
-  if (u->spec->kind == UnitKind::Combo) return u->selection >= 0 ? u->items[u->selection] : "";
+  if (u->entry->kind == UnitKind::Combo) return u->selection >= 0 ? u->items[u->selection] : "";
   return u->text;
 }
 
@@ -138,8 +138,8 @@ void MemoryPanel::Click(std::string_view unit) {
     std::lock_guard lock(mu_);
     Unit* u = Find(unit);
     if (!u || !u->enabled) return;
-    if (u->spec->kind == UnitKind::CheckBox) u->checked = !u->checked;
-    if (u->spec->kind == UnitKind::Radio) SelectRadioLocked(*u, true);
+    if (u->entry->kind == UnitKind::CheckBox) u->checked = !u->checked;
+    if (u->entry->kind == UnitKind::Radio) SelectRadioLocked(*u, true);
   }
   RunHandler(unit);
 }

@@ -41,7 +41,7 @@ class MemoryPanel : public Panel {
 
  private:
   struct Unit {
-    const UnitSpec* spec = nullptr;
+    const UnitSpec* entry = nullptr;
     bool checked = false, enabled = true;
     int selection = -1, interval = 0;
     std::string text, target;

@@ -31,6 +31,10 @@ class TimeThreads {
   // be started is silently dropped.
   virtual void StartThread(std::function<void()> routine) = 0;
 
+  // Gives up the processor once, at the lowest priority for that moment, so
+  // every other ready thread may run first.
+  virtual void YieldAtIdlePriority() = 0;
+
   // Dispatches the window events pending for the calling thread once. Does
   // nothing on threads that own no windows.
   virtual void DispatchEvents() = 0;

@@ -31,6 +31,7 @@ class VirtualTimeThreads : public TimeThreads {
   void Sleep(int64_t ms) override;
   LocalTime Now() override;
   void StartThread(std::function<void()> routine) override;
+  void YieldAtIdlePriority() override {}
   void DispatchEvents() override {}
   void PumpingWait(int64_t ms) override;
 

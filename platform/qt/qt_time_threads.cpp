@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <chrono>
 #include <ctime>
 #include <system_error>
@@ -36,6 +39,18 @@ void QtTimeThreads::StartThread(std::function<void()> routine) {
   } catch (const std::system_error&) {
     // Out of threads: the routine is dropped, as the interface allows.
   }
+}
+
+void QtTimeThreads::YieldAtIdlePriority() {
+  // Drop to the idle scheduling class for the yield, then restore the old one.
+  int policy = 0;
+  sched_param old{};
+  const pthread_t self = pthread_self();
+  const bool known = pthread_getschedparam(self, &policy, &old) == 0;
+  sched_param idle{};
+  const bool lowered = known && pthread_setschedparam(self, SCHED_IDLE, &idle) == 0;
+  sched_yield();
+  if (lowered) pthread_setschedparam(self, policy, &old);
 }
 
 void QtTimeThreads::DispatchEvents() {

@@ -15,6 +15,7 @@ class QtTimeThreads : public TimeThreads {
   void Sleep(int64_t ms) override;
   LocalTime Now() override;
   void StartThread(std::function<void()> routine) override;
+  void YieldAtIdlePriority() override;
   void DispatchEvents() override;
   void PumpingWait(int64_t ms) override;
 };

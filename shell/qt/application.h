@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "host/browser_placement.h"
+#include "input/background_input.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_time_threads.h"
 #include "platform/qt/qt_tray.h"
+#include "platform/qt/qt_windows.h"
 #include "platform/qt/x11_hot_keys.h"
 #include "shell/activity_log.h"
 #include "shell/qt/control_panel_window.h"
@@ -32,6 +34,9 @@ class Application {
 
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }
+  platform::qt::QtWindows& Windows() { return windows_; }
+  // The one background-input object every chore shares.
+  input::BackgroundInput& Input() { return input_; }
 
  private:
   void OnCreated();
@@ -43,6 +48,8 @@ class Application {
   platform::qt::X11HotKeys hot_keys_;
   platform::qt::QtDesktop desktop_;
   platform::qt::QtTray tray_;
+  platform::qt::QtWindows windows_;
+  input::BackgroundInput input_{windows_, time_};
   std::unique_ptr<ControlPanelWindow> panel_;
   ActivityLog log_;
   tasks::ChoreStates states_;

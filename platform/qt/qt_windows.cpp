@@ -1,0 +1,263 @@
+#include "platform/qt/qt_windows.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+#include <QWheelEvent>
+
+#include "platform/gbk.h"
+#include "platform/qt/on_ui_thread.h"
+#include "platform/qt/qt_key_map.h"
+#include "platform/us_scan_codes.h"
+
+namespace platform::qt {
+namespace {
+
+// Each thread's key-state table and the window its input is joined to.
+thread_local KeyStateTable tls_keys{};
+thread_local WindowHandle tls_joined = 0;
+
+bool OnUiThreadNow() {
+  QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
+
+Qt::KeyboardModifiers ModifiersOf(const KeyStateTable& t) {
+  Qt::KeyboardModifiers m;
+  if (t[0x10] & 0x80) m |= Qt::ShiftModifier;
+  if (t[0x11] & 0x80) m |= Qt::ControlModifier;
+  if (t[0x12] & 0x80) m |= Qt::AltModifier;
+  return m;
+}
+
+// The X key code of a set-1 scan code: the evdev code plus 8; extended keys
+// have evdev codes of their own.
+quint32 XKeyCode(uint8_t scan, bool extended) {
+  if (scan == 0) return 0;
+  if (extended) {
+    switch (scan) {
+      case 0x1C: return 96 + 8;   // keypad Enter
+      case 0x1D: return 97 + 8;   // right Ctrl
+      case 0x35: return 98 + 8;   // keypad /
+      case 0x38: return 100 + 8;  // right Alt
+      case 0x47: return 102 + 8;  // Home
+      case 0x48: return 103 + 8;  // Up
+      case 0x49: return 104 + 8;  // Page Up
+      case 0x4B: return 105 + 8;  // Left
+      case 0x4D: return 106 + 8;  // Right
+      case 0x4F: return 107 + 8;  // End
+      case 0x50: return 108 + 8;  // Down
+      case 0x51: return 109 + 8;  // Page Down
+      case 0x52: return 110 + 8;  // Insert
+      case 0x53: return 111 + 8;  // Delete
+      case 0x45: return 69 + 8;   // Num Lock
+      case 0x5B: return 125 + 8;  // left Windows key
+      case 0x5C: return 126 + 8;  // right Windows key
+      case 0x5D: return 127 + 8;  // menu key
+      default: break;
+    }
+  }
+  return scan + 8u;
+}
+
+Qt::MouseButtons HeldButtons(uint64_t wparam) {
+  Qt::MouseButtons b;
+  if (wparam & 0x0001) b |= Qt::LeftButton;
+  if (wparam & 0x0002) b |= Qt::RightButton;
+  if (wparam & 0x0010) b |= Qt::MiddleButton;
+  return b;
+}
+
+void SendKey(QWidget* receiver, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+             quint32 scan, quint32 vk, const QString& text, unsigned long timestamp) {
+  QKeyEvent ev(type, key, mods, scan, vk, 0, text);
+  ev.setTimestamp(timestamp);
+  QCoreApplication::sendEvent(receiver, &ev);
+}
+
+}  // namespace
+
+struct QtWindows::Delivery {
+  WindowHandle w;
+  uint32_t message;
+  uint64_t wparam;
+  int64_t lparam;
+  Qt::KeyboardModifiers modifiers;
+};
+
+WindowHandle QtWindows::Register(QWidget* widget) {
+  std::lock_guard lock(mu_);
+  const WindowHandle h = next_++;
+  widgets_[h] = widget;
+  return h;
+}
+
+QWidget* QtWindows::Widget(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  auto it = widgets_.find(w);
+  return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+bool QtWindows::Exists(WindowHandle w) {
+  if (w == 0) return false;
+  return OnUiThread([&] { return Widget(w) != nullptr; });
+}
+
+void QtWindows::Post(WindowHandle w, uint32_t message, uint64_t wparam, int64_t lparam) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (w == 0 || app == nullptr) return;
+  // The target sees the poster's keyboard state while their input is joined,
+  // and its own when the poster is the thread that owns it.
+  const Qt::KeyboardModifiers mods =
+      (tls_joined == w || OnUiThreadNow()) ? ModifiersOf(tls_keys) : Qt::KeyboardModifiers();
+  const Delivery d{w, message, wparam, lparam, mods};
+  QMetaObject::invokeMethod(app, [this, d] { Deliver(d); }, Qt::QueuedConnection);
+}
+
+bool QtWindows::JoinInput(WindowHandle w) {
+  // Every registered window belongs to the UI thread: nothing to join there.
+  if (w == 0 || OnUiThreadNow() || !Exists(w)) return false;
+  tls_joined = w;
+  return true;
+}
+
+void QtWindows::PartInput(WindowHandle w) {
+  if (tls_joined == w) tls_joined = 0;
+}
+
+KeyStateTable QtWindows::KeyState() { return tls_keys; }
+void QtWindows::SetKeyState(const KeyStateTable& table) { tls_keys = table; }
+uint8_t QtWindows::ScanCode(uint32_t vk) { return UsScanCode(vk); }
+
+Point QtWindows::CursorPosition(WindowHandle w) {
+  return OnUiThread([&] {
+    QPoint p = QCursor::pos();
+    if (QWidget* widget = w ? Widget(w) : nullptr) p = widget->mapFromGlobal(p);
+    return Point{p.x(), p.y()};
+  });
+}
+
+void QtWindows::SetCursorPosition(Point screen) {
+  OnUiThread([&] { QCursor::setPos(screen.x, screen.y); });
+}
+
+void QtWindows::SetClipboardText(const std::string& utf8) {
+  OnUiThread([&] {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+      clipboard->setText(QString::fromStdString(utf8));
+  });
+}
+
+void QtWindows::Deliver(const Delivery& d) {
+  QWidget* window = Widget(d.w);
+  if (!window) return;
+  // A web view takes its input through the engine's own widget, which
+  // changes on navigation: fetch it for every message.
+  const bool web = window->inherits("QWebEngineView");
+  QWidget* receiver = web && window->focusProxy() ? window->focusProxy() : window;
+
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  // Strictly increasing times: two presses at one instant would count as a double click.
+  last_timestamp_ = std::max<unsigned long>(last_timestamp_ + 1, clock.elapsed());
+  const unsigned long ts = last_timestamp_;
+
+  const uint32_t m = d.message;
+  if (m >= kMouseMove && m <= kMouseWheel) {
+    const int16_t x = static_cast<int16_t>(d.lparam & 0xFFFF);
+    const int16_t y = static_cast<int16_t>((d.lparam >> 16) & 0xFFFF);
+    const QPointF local = receiver->mapFrom(window, QPoint(x, y));
+    const QPointF scene = receiver->mapTo(receiver->window(), local.toPoint());
+    const QPointF global = window->mapToGlobal(QPoint(x, y));
+    if (m == kMouseWheel) {
+      const int16_t delta = static_cast<int16_t>((d.wparam >> 16) & 0xFFFF);
+      QWheelEvent ev(local, global, QPoint(), QPoint(0, delta), HeldButtons(d.wparam), d.modifiers,
+                     Qt::NoScrollPhase, false);
+      ev.setTimestamp(ts);
+      QCoreApplication::sendEvent(receiver, &ev);
+      return;
+    }
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (m) {
+      case kLButtonDown: case kLButtonUp: case kLButtonDblClk: button = Qt::LeftButton; break;
+      case kRButtonDown: case kRButtonUp: case kRButtonDblClk: button = Qt::RightButton; break;
+      case kMButtonDown: case kMButtonUp: case kMButtonDblClk: button = Qt::MiddleButton; break;
+      default: break;
+    }
+    switch (m) {
+      case kLButtonDown: case kRButtonDown: case kMButtonDown: type = QEvent::MouseButtonPress; break;
+      case kLButtonUp: case kRButtonUp: case kMButtonUp: type = QEvent::MouseButtonRelease; break;
+      case kLButtonDblClk: case kRButtonDblClk: case kMButtonDblClk:
+        // The web engine counts clicks from press times itself and ignores
+        // Qt's double-click events; plain widgets want the double-click event.
+        type = web ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick;
+        break;
+      default: break;
+    }
+    QMouseEvent ev(type, local, scene, global, button, HeldButtons(d.wparam), d.modifiers);
+    ev.setTimestamp(ts);
+    QCoreApplication::sendEvent(receiver, &ev);
+    return;
+  }
+
+  if (m == kKeyDown || m == kKeyUp || m == kSysKeyDown || m == kSysKeyUp) {
+    const uint32_t vk = static_cast<uint32_t>(d.wparam);
+    const bool extended = (d.lparam >> 24) & 1;
+    const uint8_t scan = static_cast<uint8_t>((d.lparam >> 16) & 0xFF);
+    const bool keypad = (vk == 0x0D && extended) || (vk >= 0x60 && vk <= 0x6F);
+    Qt::KeyboardModifiers mods = d.modifiers;
+    if (m == kSysKeyDown || m == kSysKeyUp) mods |= Qt::AltModifier;
+    if (keypad) mods |= Qt::KeypadModifier;
+    const QtKey key = QtKeyFor(vk, mods & Qt::ShiftModifier, keypad);
+    const bool down = m == kKeyDown || m == kSysKeyDown;
+    SendKey(receiver, down ? QEvent::KeyPress : QEvent::KeyRelease, key.key, mods,
+            XKeyCode(scan, extended), vk, key.text, ts);
+    return;
+  }
+
+  if (m == kChar) {
+    const auto byte = static_cast<uint8_t>(d.wparam & 0xFF);
+    uint8_t& lead = pending_lead_byte_[d.w];
+    QString text;
+    if (lead != 0) {
+      const char pair[2] = {static_cast<char>(lead), static_cast<char>(byte)};
+      text = QString::fromStdString(GbkToUtf8(std::string_view(pair, 2)));
+      lead = 0;
+    } else if (byte >= 0x81 && byte <= 0xFE) {
+      lead = byte;  // the first half of a two-byte GBK character
+      return;
+    } else {
+      text = QString(QChar(char16_t(byte)));
+    }
+    int key = 0;
+    if (text.size() == 1 && text[0].unicode() < 0x80) {
+      const char16_t c = text[0].unicode();
+      switch (c) {
+        case '\r': key = Qt::Key_Return; break;
+        case '\b': key = Qt::Key_Backspace; break;
+        case '\t': key = Qt::Key_Tab; break;
+        case 0x1B: key = Qt::Key_Escape; break;
+        default: key = c >= 'a' && c <= 'z' ? c - 0x20 : (c >= 0x20 ? c : 0); break;
+      }
+    }
+    SendKey(receiver, QEvent::KeyPress, key, d.modifiers, 0, 0, text, ts);
+    SendKey(receiver, QEvent::KeyRelease, key, d.modifiers, 0, 0, text, ts);
+    return;
+  }
+
+  if (m == kSetSelection || m == kPaste) {
+    // Select all and paste, as the editing shortcuts every text field knows.
+    const int key = m == kPaste ? Qt::Key_V : Qt::Key_A;
+    const QString text = m == kPaste ? QStringLiteral("\x16") : QStringLiteral("\x01");
+    SendKey(receiver, QEvent::KeyPress, key, Qt::ControlModifier, 0, 0, text, ts);
+    SendKey(receiver, QEvent::KeyRelease, key, Qt::ControlModifier, 0, 0, text, ts);
+  }
+}
+
+}  // namespace platform::qt

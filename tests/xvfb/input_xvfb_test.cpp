@@ -1,0 +1,173 @@
+// Clicks, keys and typed text posted with the background input object reach
+// a page in a real web view, while its window is plainly shown, covered by
+// another program's window, and moved off screen; the real pointer stays put.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <functional>
+#include <thread>
+
+#include "input/background_input.h"
+#include "platform/qt/qt_time_threads.h"
+#include "platform/qt/qt_windows.h"
+
+namespace {
+
+const char* kPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head>
+<body style="margin:0;width:800px;height:600px;background:#dde">
+<input id="field" style="position:absolute;left:500px;top:400px;width:200px;height:30px">
+<script>
+for (const t of ['mousedown', 'mouseup', 'click', 'dblclick'])
+  document.addEventListener(t, e => console.log(t + ' ' + e.clientX + ',' + e.clientY));
+document.addEventListener('keydown', e => console.log('keydown ' + e.key));
+document.addEventListener('wheel', e => console.log('wheel ' + e.deltaY));
+document.getElementById('field').addEventListener('input', e => console.log('value ' + e.target.value));
+console.log('ready');
+</script></body></html>)";
+
+class RecordingPage : public QWebEnginePage {
+ public:
+  std::vector<std::string> lines;
+  bool Saw(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                const QString&) override {
+    lines.push_back(message.toStdString());
+  }
+};
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// Runs `work` on a worker thread, as a chore would, while the UI runs.
+void OnWorker(const std::function<void()>& work) {
+  std::atomic<bool> done{false};
+  std::thread t([&] { work(); done = true; });
+  WaitFor([&] { return done.load(); }, 20000);
+  t.join();
+}
+
+std::string Exec(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(10000);
+  return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+class InputOnAPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_.setWindowTitle("InputTarget");
+    auto* layout = new QVBoxLayout(&frame_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new QWebEngineView(&frame_);
+    page_ = new RecordingPage;
+    view_->setPage(page_);
+    layout->addWidget(view_);
+    frame_.setGeometry(60, 60, 800, 600);
+    frame_.show();
+    view_->setHtml(QString::fromUtf8(kPage));
+    ASSERT_TRUE(WaitFor([&] { return page_->Saw("ready"); }, 30000));
+    handle_ = windows_.Register(view_);
+  }
+  void TearDown() override { delete page_; }
+
+  // Everything a chore does, from a worker thread; checked in the page.
+  void ExerciseEverything(const std::string& where) {
+    SCOPED_TRACE(where);
+    page_->lines.clear();
+    OnWorker([&] { input_.LeftClick(handle_, {300, 200}, 0); });
+    EXPECT_TRUE(WaitFor([&] { return page_->Saw("click 300,200"); }, 5000));
+    EXPECT_TRUE(page_->Saw("mousedown 300,200"));
+    EXPECT_FALSE(page_->Saw("dblclick 300,200"));
+
+    WaitFor([] { return false; }, 700);  // longer than a double-click interval
+    OnWorker([&] { input_.LeftDoubleClick(handle_, {310, 210}, 0); });
+    EXPECT_TRUE(WaitFor([&] { return page_->Saw("dblclick 310,210"); }, 5000));
+
+    OnWorker([&] {
+      input_.KeyPress(handle_, 0x0D, 0);
+      input_.KeyPress(handle_, 0x1B, 0);
+    });
+    EXPECT_TRUE(WaitFor([&] { return page_->Saw("keydown Enter") && page_->Saw("keydown Escape"); }, 5000));
+
+    WaitFor([] { return false; }, 700);
+    OnWorker([&] {
+      input_.LeftClick(handle_, {600, 415}, 0);  // into the text field
+      input_.SendText(handle_, "你好abc");
+    });
+    EXPECT_TRUE(WaitFor([&] { return page_->Saw("value 你好abc"); }, 5000));
+    if (qEnvironmentVariableIsSet("INPUT_TRACE")) {
+      for (const std::string& line : page_->lines) std::printf("%s: %s\n", where.c_str(), line.c_str());
+    }
+    page_->runJavaScript("document.getElementById('field').value = ''");
+  }
+
+  QWidget frame_;
+  QWebEngineView* view_ = nullptr;
+  RecordingPage* page_ = nullptr;
+  platform::qt::QtWindows windows_;
+  platform::qt::QtTimeThreads time_;
+  input::BackgroundInput input_{windows_, time_};
+  platform::WindowHandle handle_ = 0;
+};
+
+TEST_F(InputOnAPage, ArrivesShownCoveredAndOffScreenWithoutMovingThePointer) {
+  QCursor::setPos(5, 5);
+  WaitFor([] { return false; }, 100);
+  const QPoint pointer = QCursor::pos();
+
+  ExerciseEverything("shown");
+
+  QProcess cover;
+  cover.start("xmessage", {"-title", "Cover", "-geometry", "1000x800+0+0", "covering the page"});
+  ASSERT_TRUE(cover.waitForStarted());
+  std::string id;
+  ASSERT_TRUE(WaitFor([&] { id = Exec("xdotool", {"search", "--name", "^Cover$"}); return !id.empty(); }, 10000));
+  Exec("xdotool", {"windowactivate", "--sync", QString::fromStdString(id)});
+  ASSERT_EQ(Exec("xdotool", {"getactivewindow", "getwindowname"}), "Cover");
+  ExerciseEverything("covered by another program's window");
+  EXPECT_EQ(Exec("xdotool", {"getactivewindow", "getwindowname"}), "Cover") << "the focus stays";
+  cover.kill();
+  cover.waitForFinished();
+
+  frame_.move(-2000, -2000);
+  WaitFor([] { return false; }, 300);
+  ExerciseEverything("off screen at (-2000, -2000)");
+
+  EXPECT_EQ(QCursor::pos(), pointer) << "the real pointer never moved";
+}
+
+TEST_F(InputOnAPage, MessagesToNoWindowOrAGoneWindowAreLost) {
+  page_->lines.clear();
+  OnWorker([&] {
+    input_.LeftClick(0, {300, 200}, 0);
+    input_.LeftClick(0xDEAD, {300, 200}, 0);
+  });
+  WaitFor([] { return false; }, 500);
+  EXPECT_FALSE(page_->Saw("click 300,200"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

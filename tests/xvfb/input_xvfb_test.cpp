@@ -3,6 +3,8 @@
 // another program's window, and moved off screen; the real pointer stays put.
 #include <gtest/gtest.h>
 
+#include "screen_test_support.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -18,6 +20,10 @@
 #include "platform/qt/qt_windows.h"
 
 namespace {
+
+using screen_test::Exec;
+using screen_test::Pause;
+using screen_test::WaitFor;
 
 const char* kPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head>
 <body style="margin:0;width:800px;height:600px;background:#dde">
@@ -45,29 +51,12 @@ class RecordingPage : public QWebEnginePage {
   }
 };
 
-bool WaitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
 // Runs `work` on a worker thread, as a chore would, while the UI runs.
 void OnWorker(const std::function<void()>& work) {
   std::atomic<bool> done{false};
   std::thread t([&] { work(); done = true; });
   WaitFor([&] { return done.load(); }, 20000);
   t.join();
-}
-
-std::string Exec(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(10000);
-  return p.readAllStandardOutput().trimmed().toStdString();
 }
 
 class InputOnAPage : public ::testing::Test {
@@ -97,7 +86,7 @@ class InputOnAPage : public ::testing::Test {
     EXPECT_TRUE(page_->Saw("mousedown 300,200"));
     EXPECT_FALSE(page_->Saw("dblclick 300,200"));
 
-    WaitFor([] { return false; }, 700);  // longer than a double-click interval
+    Pause(700);  // longer than a double-click interval
     OnWorker([&] { input_.LeftDoubleClick(handle_, {310, 210}, 0); });
     EXPECT_TRUE(WaitFor([&] { return page_->Saw("dblclick 310,210"); }, 5000));
 
@@ -107,7 +96,7 @@ class InputOnAPage : public ::testing::Test {
     });
     EXPECT_TRUE(WaitFor([&] { return page_->Saw("keydown Enter") && page_->Saw("keydown Escape"); }, 5000));
 
-    WaitFor([] { return false; }, 700);
+    Pause(700);
     OnWorker([&] {
       input_.LeftClick(handle_, {600, 415}, 0);  // into the text field
       input_.SendText(handle_, "你好abc");
@@ -130,7 +119,7 @@ class InputOnAPage : public ::testing::Test {
 
 TEST_F(InputOnAPage, ArrivesShownCoveredAndOffScreenWithoutMovingThePointer) {
   QCursor::setPos(5, 5);
-  WaitFor([] { return false; }, 100);
+  Pause(100);
   const QPoint pointer = QCursor::pos();
 
   ExerciseEverything("shown");
@@ -148,7 +137,7 @@ TEST_F(InputOnAPage, ArrivesShownCoveredAndOffScreenWithoutMovingThePointer) {
   cover.waitForFinished();
 
   frame_.move(-2000, -2000);
-  WaitFor([] { return false; }, 300);
+  Pause(300);
   ExerciseEverything("off screen at (-2000, -2000)");
 
   EXPECT_EQ(QCursor::pos(), pointer) << "the real pointer never moved";
@@ -160,7 +149,7 @@ TEST_F(InputOnAPage, MessagesToNoWindowOrAGoneWindowAreLost) {
     input_.LeftClick(0, {300, 200}, 0);
     input_.LeftClick(0xDEAD, {300, 200}, 0);
   });
-  WaitFor([] { return false; }, 500);
+  Pause(500);
   EXPECT_FALSE(page_->Saw("click 300,200"));
 }
 

@@ -3,6 +3,8 @@
 // another X client while another window has the focus.
 #include <gtest/gtest.h>
 
+#include "screen_test_support.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,10 @@
 
 namespace {
 
+using screen_test::Exec;
+using screen_test::Pause;
+using screen_test::WaitFor;
+
 // The program's own panel in this process, made on first use: the first test
 // runs a separate program that must be able to take the hot keys itself.
 shell::Application& Program() {
@@ -38,17 +44,6 @@ shell::Application& Program() {
     return a;
   }();
   return *app;
-}
-
-// Lets the UI run until `done` holds or `ms` pass.
-bool WaitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
 }
 
 bool KindMatches(QObject* o, shell::UnitKind kind) {
@@ -70,13 +65,6 @@ bool KindMatches(QObject* o, shell::UnitKind kind) {
   return false;
 }
 
-std::string Exec(const QString& program_name, const QStringList& args) {
-  QProcess p;
-  p.start(program_name, args);
-  p.waitForFinished(10000);
-  return p.readAllStandardOutput().trimmed().toStdString();
-}
-
 TEST(Program, ClosingThePanelEndsTheProcessAtOnceWithExitCode0EvenWhileRunning) {
   const QString binary = qEnvironmentVariable("CHENFAN_BINARY");
   ASSERT_FALSE(binary.isEmpty()) << "CHENFAN_BINARY names the program";
@@ -92,7 +80,7 @@ TEST(Program, ClosingThePanelEndsTheProcessAtOnceWithExitCode0EvenWhileRunning) 
   id = id.substr(0, id.find('\n'));
   Exec("xdotool", {"windowactivate", "--sync", QString::fromStdString(id)});
   Exec("xdotool", {"key", "F11"});  // start the run of chores
-  WaitFor([] { return false; }, 2500);  // the arena driver has ticked and handed over
+  Pause(2500);  // the arena driver has ticked and handed over
   // Close it as the player would, with the window manager's close.
   Exec("xdotool", {"key", "alt+F4"});
   ASSERT_TRUE(WaitFor([&] { return chenfan.state() == QProcess::NotRunning; }, 10000));
@@ -139,7 +127,7 @@ TEST(ControlPanel, NoCaptionIsClippedOnAnyPage) {
   const QString shots = qEnvironmentVariable("PANEL_SCREENSHOTS");
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
-    WaitFor([] { return false; }, 150);
+    Pause(150);
     if (!shots.isEmpty()) w.grab().save(QDir(shots).filePath(QString("page%1.png").arg(page)));
     for (QWidget* child : tabs->currentWidget()->findChildren<QWidget*>()) {
       if (!child->isVisible()) continue;

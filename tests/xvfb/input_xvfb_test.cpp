@@ -31,7 +31,7 @@ const char* kPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head>
 <script>
 for (const t of ['mousedown', 'mouseup', 'click', 'dblclick'])
   document.addEventListener(t, e => console.log(t + ' ' + e.clientX + ',' + e.clientY));
-document.addEventListener('keydown', e => console.log('keydown ' + e.key));
+document.addEventListener('keydown', e => console.log('keydown ' + e.key + (e.shiftKey ? ' shift' : '') + (e.ctrlKey ? ' ctrl' : '')));
 document.addEventListener('wheel', e => console.log('wheel ' + e.deltaY));
 document.getElementById('field').addEventListener('input', e => console.log('value ' + e.target.value));
 console.log('ready');
@@ -93,8 +93,10 @@ class InputOnAPage : public ::testing::Test {
     OnWorker([&] {
       input_.KeyPress(handle_, 0x0D, 0);
       input_.KeyPress(handle_, 0x1B, 0);
+      input_.KeyPress(handle_, 0x41, input::kShift);
     });
     EXPECT_TRUE(WaitFor([&] { return page_->Saw("keydown Enter") && page_->Saw("keydown Escape"); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return page_->Saw("keydown A shift"); }, 5000)) << "modifiers arrive";
 
     Pause(700);
     OnWorker([&] {

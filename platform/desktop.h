@@ -17,6 +17,11 @@ class Desktop {
   // Opens `url` in the user's default web browser; false when nothing could be started.
   virtual bool OpenUrl(const std::string& url) = 0;
 
+  // Shows a message box with an OK button while the rest of the program
+  // keeps running, and returns when the player has closed it. Not for the UI
+  // thread.
+  virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+
   // The primary screen's size in pixels.
   virtual ScreenSize PrimaryScreenSize() = 0;
 

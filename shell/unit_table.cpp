@@ -34,8 +34,8 @@ const UnitSpec kUnits[] = {
   {"高级选择夹1", K::PageControl, "", "", {}, false, 1, 0},
   {"列表框1", K::ListBox, "", "", {}, false, 2, 0},
   {"图片框21", K::PictureBox, "", "", {}, false, 3, 0},
-  {"超级链接框6", K::Hyperlink, "图片框21", "", {}, false, 0, 0},
-  {"超级链接框5", K::Hyperlink, "图片框21", "", {}, false, 0, 1},
+  {"超级链接框6", K::Hyperlink, "图片框21", "晨帆辅助", {}, false, 0, 0},
+  {"超级链接框5", K::Hyperlink, "图片框21", "辅助公告", {}, false, 0, 1},
 
   // Page 竞技类.
   {"时钟1", K::Timer, "竞技类", ""},

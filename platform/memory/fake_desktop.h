@@ -19,10 +19,18 @@ class FakeDesktop : public Desktop {
     opened_.push_back(url);
     return true;
   }
+  void ShowMessage(const std::string& title, const std::string& text) override {
+    std::lock_guard lock(mu_);
+    messages_.push_back(title + ": " + text);
+  }
   ScreenSize PrimaryScreenSize() override { return screen_; }
   void SetScreenSaverActive(bool active) override { saver_ = active; }
   bool ScreenSaverActive() override { return saver_; }
 
+  std::vector<std::string> Messages() {
+    std::lock_guard lock(mu_);
+    return messages_;
+  }
   std::vector<std::string> Opened() {
     std::lock_guard lock(mu_);
     return opened_;
@@ -33,6 +41,7 @@ class FakeDesktop : public Desktop {
   ScreenSize screen_;
   bool saver_ = true;
   std::vector<std::string> opened_;
+  std::vector<std::string> messages_;
 };
 
 }  // namespace platform::memory

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QScreen>
 #include <QString>
@@ -11,6 +12,8 @@
 #include <QUrl>
 
 #include <cmath>
+#include <future>
+#include <memory>
 
 #include "platform/qt/on_ui_thread.h"
 #include "platform/qt/x11_screen_saver.h"
@@ -47,6 +50,25 @@ QtDesktop::~QtDesktop() {
   } else {
     OnUiThread(release);
   }
+}
+
+void QtDesktop::ShowMessage(const std::string& title, const std::string& text) {
+  // The box is not modal: the rest of the program keeps running while the
+  // calling thread waits for the player to close it.
+  auto closed = std::make_shared<std::promise<void>>();
+  std::future<void> done = closed->get_future();
+  const bool on_ui = QCoreApplication::instance() &&
+                     QThread::currentThread() == QCoreApplication::instance()->thread();
+  const bool shown = OnUiThread([&] {
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(title),
+                                QString::fromStdString(text), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [closed] { closed->set_value(); });
+    box->open();
+    return true;
+  });
+  // When the box goes away unanswered (the program ends), the promise breaks and the wait ends.
+  if (shown && !on_ui) done.wait();
 }
 
 bool QtDesktop::OpenUrl(const std::string& url) {

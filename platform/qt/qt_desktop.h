@@ -24,6 +24,7 @@ class QtDesktop : public Desktop {
   QtDesktop& operator=(const QtDesktop&) = delete;
 
   bool OpenUrl(const std::string& url) override;
+  void ShowMessage(const std::string& title, const std::string& text) override;
   ScreenSize PrimaryScreenSize() override;
   void SetScreenSaverActive(bool active) override;
   bool ScreenSaverActive() override;

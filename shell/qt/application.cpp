@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "host/qt_browser_placement.h"
+#include "notice/remote_notice.h"
+#include "shell/web_links.h"
 
 namespace shell {
 namespace {
@@ -15,10 +17,6 @@ void EndProcess() {
   std::_Exit(0);
 }
 
-bool IsWebAddress(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 }  // namespace
 
 Application::Application(AppOptions options)
@@ -27,11 +25,22 @@ Application::Application(AppOptions options)
       log_(*panel_, time_),
       ring_(tasks::TaskContext{*panel_, time_, log_, states_, game_}),
       placement_(std::make_unique<host::QtBrowserPlacement>()),
-      run_(*panel_, ring_, sound_, open_browser_, *placement_) {
+      run_(*panel_, ring_, sound_, open_browser_, *placement_),
+      settings_(*panel_, profile_, options_.settings_path),
+      chat_(*panel_, time_, input_, game_window_) {
   panel_->OnEvent("按钮1", [this] { run_.OnRunButton(); });
-  panel_->OnEvent("按钮13", [this] { desktop_.OpenUrl(options_.tutorial_page.toString().toStdString()); });
+  panel_->OnEvent("按钮2", [this] { OnGo(); });
+  panel_->OnEvent("按钮9", [this] { settings_.SaveSettings(); });
+  panel_->OnEvent("按钮10", [this] { settings_.LoadSettings(); });
+  panel_->OnEvent("按钮18", [this] { settings_.LoadAddress(); });
+  panel_->OnEvent("按钮6", [this] { chat_.OnButton(); });
+  panel_->OnEvent("时钟2", [this] { chat_.OnTick(); });
+  panel_->OnEvent("按钮13", [this] {
+    const std::string page = options_.tutorial_page.toString().toStdString();
+    OpenLink(desktop_, page, page);
+  });
   for (const char* link : {"超级链接框5", "超级链接框6"}) {
-    panel_->OnEvent(link, [this, link] { OpenWebLink(panel_->LinkTarget(link)); });
+    panel_->OnEvent(link, [this, link] { OpenLink(desktop_, panel_->LinkTarget(link)); });
   }
 }
 
@@ -42,12 +51,13 @@ void Application::Start() {
 
 void Application::OnCreated() {
   panel_->SetSelection("高级选择夹1", 0);
+  time_.StartThread([this] { notice::FetchNotice(options_.notice_url, http_, *panel_, desktop_); });
   run_.RegisterHotKeys(hot_keys_);
 }
 
-void Application::OpenWebLink(const std::string& url) {
-  // The links' targets come from the network: only web pages are opened.
-  if (IsWebAddress(url)) desktop_.OpenUrl(url);
+void Application::OnGo() {
+  // The game browser windows open here once they exist; the address is saved now.
+  if (panel_->Checked("选择框19")) settings_.SaveAddress();
 }
 
 }  // namespace shell

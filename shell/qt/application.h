@@ -6,16 +6,21 @@
 #include <memory>
 
 #include "host/browser_placement.h"
+#include "host/game_window.h"
 #include "input/background_input.h"
+#include "platform/profile.h"
 #include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_http.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_time_threads.h"
 #include "platform/qt/qt_tray.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/qt/x11_hot_keys.h"
 #include "shell/activity_log.h"
+#include "shell/chat_repeater.h"
 #include "shell/qt/control_panel_window.h"
 #include "shell/run_switch.h"
+#include "shell/settings_file.h"
 #include "tasks/task_sequencer.h"
 
 namespace shell {
@@ -23,6 +28,8 @@ namespace shell {
 struct AppOptions {
   QUrl banner_page;    // shown in 超文本浏览框1
   QUrl tutorial_page;  // opened by 按钮13 in the default browser
+  std::string settings_path;  // the settings file
+  std::string notice_url;     // the remote notice; empty: none
 };
 
 class Application {
@@ -34,13 +41,14 @@ class Application {
 
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }
+  SettingsFile& Settings() { return settings_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
   input::BackgroundInput& Input() { return input_; }
 
  private:
   void OnCreated();
-  void OpenWebLink(const std::string& url);
+  void OnGo();
 
   AppOptions options_;
   platform::qt::QtTimeThreads time_;
@@ -48,6 +56,8 @@ class Application {
   platform::qt::X11HotKeys hot_keys_;
   platform::qt::QtDesktop desktop_;
   platform::qt::QtTray tray_;
+  platform::qt::QtHttp http_;
+  platform::DiskProfile profile_;
   platform::qt::QtWindows windows_;
   input::BackgroundInput input_{windows_, time_};
   std::unique_ptr<ControlPanelWindow> panel_;
@@ -58,6 +68,9 @@ class Application {
   host::OpenBrowser open_browser_;
   std::unique_ptr<host::BrowserPlacement> placement_;
   RunSwitch run_;
+  host::GameWindow game_window_;
+  SettingsFile settings_;
+  ChatRepeater chat_;
 };
 
 }  // namespace shell

@@ -9,8 +9,34 @@
 #include <QIcon>
 #include <QUrl>
 #include <cstdlib>
+#include <string>
+
+#include "notice/remote_notice.h"
+#include "shell/settings_file.h"
 
 #include "shell/qt/application.h"
+
+namespace {
+
+// The notice address: --notice-url URL, else $CHENFAN_NOTICE_URL, else the built-in one.
+std::string NoticeUrl(const QStringList& args) {
+  const int at = args.indexOf(QStringLiteral("--notice-url"));
+  if (at >= 0 && at + 1 < args.size()) return args[at + 1].toStdString();
+  if (const char* env = std::getenv("CHENFAN_NOTICE_URL")) return env;
+  return notice::kDefaultNoticeUrl;
+}
+
+std::string SettingsPath() {
+  const std::string program_dir = QCoreApplication::applicationDirPath().toStdString();
+  const bool writable = access(program_dir.c_str(), W_OK) == 0;
+  std::string config = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  if (config.empty()) config = QDir::homePath().toStdString() + "/.config";
+  const std::string path = shell::SettingsPath(program_dir, writable, config);
+  if (!writable) QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+  return path;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Chromium refuses to start its sandbox as root.
@@ -26,6 +52,8 @@ int main(int argc, char** argv) {
   shell::AppOptions options;
   options.banner_page = QUrl(QStringLiteral("qrc:/assets/banner.html"));
   options.tutorial_page = QUrl::fromLocalFile(pages.absoluteFilePath(QStringLiteral("tutorial.html")));
+  options.settings_path = SettingsPath();
+  options.notice_url = NoticeUrl(app.arguments());
   shell::Application program(options);
   program.Start();
   return app.exec();

@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 #include <QWebEngineView>
 #include <thread>
 
@@ -39,6 +42,8 @@ shell::Application& Program() {
   static shell::Application* app = [] {
     shell::AppOptions options;
     options.banner_page = QUrl(QStringLiteral("qrc:/assets/banner.html"));
+    static QTemporaryDir settings_dir;
+    options.settings_path = settings_dir.filePath("Tefira_rxhzw.ini").toStdString();
     auto* a = new shell::Application(options);
     a->Start();
     return a;
@@ -166,6 +171,26 @@ TEST(ControlPanel, UnitsAreSafeFromWorkerThreadsAndTheUiThread) {
   EXPECT_EQ(w.Text("标签32"), "199");
   w.SetItems("列表框1", {});
   w.SetText("标签32", "0");
+}
+
+TEST(ControlPanel, SaveAndLoadButtonsWriteAndReadTheSettingsFile) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  auto click = [&](const char* unit) { w.findChild<QAbstractButton*>(unit)->click(); };
+  w.SetChecked("选择框6", true);
+  w.SetText("编辑框3", "海贼王！");
+  w.SetSelection("组合框20", 5);
+  click("按钮9");
+  std::ifstream in(Program().Settings().Path(), std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find("\xBA\xA3\xD4\xF4\xCD\xF5\xA3\xA1\r\n"), std::string::npos) << "GBK, CR LF";
+
+  w.SetChecked("选择框6", false);
+  w.SetText("编辑框3", "");
+  w.SetSelection("组合框20", -1);
+  click("按钮10");
+  EXPECT_TRUE(w.Checked("选择框6"));
+  EXPECT_EQ(w.Text("编辑框3"), "海贼王！");
+  EXPECT_EQ(w.Selection("组合框20"), 5);
 }
 
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {

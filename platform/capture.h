@@ -24,10 +24,10 @@ struct CapturedImage {
 };
 
 // Where a window is, in screen coordinates: the whole window (frame
-// included), its client area, and its parent's client area (for a
-// top-level window, the screen).
+// included), its client area, its parent's client area and its top-level
+// ancestor's client area (for a top-level window: the screen, and itself).
 struct WindowGeometry {
-  Rect whole, client, parent_client;
+  Rect whole, client, parent_client, top_client;
 };
 
 class Capture {

@@ -1,0 +1,103 @@
+#include "recognition/image_search.h"
+
+#include "recognition/glyph_search.h"
+
+namespace recognition {
+namespace {
+
+bool Near(uint32_t a, uint32_t b, int32_t tolerance) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t d = static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF);
+    if (d > tolerance || d < -tolerance) return false;
+  }
+  return true;
+}
+
+class ImageMatcher {
+ public:
+  ImageMatcher(const PixelBuffer& p, const ImageTemplate& t) : p_(p), t_(t), run0_(t.runs.front()) {}
+
+  // The box's offset (e, c) for an anchor at 0-based (y, x).
+  std::pair<int32_t, int32_t> Offset(int32_t y, int32_t x) const {
+    return t_.vertical ? std::pair{y - run0_.first, x - run0_.index}
+                       : std::pair{y - run0_.index, x - run0_.first};
+  }
+
+  bool Verify(int32_t y, int32_t x) const {
+    const auto [e, c] = Offset(y, x);
+    for (const ImageRun& run : t_.runs) {
+      int32_t row = t_.vertical ? e + run.first : e + run.index;
+      int32_t col = t_.vertical ? c + run.index : c + run.first;
+      for (int32_t i = 0; i < run.span; ++i) {
+        const uint32_t want = run.colours[run.first - 1 + i];
+        if (want != t_.key && !Near(p_.At(row, col), want, t_.tolerance)) return false;
+        if (t_.vertical) {
+          ++row;
+        } else {
+          ++col;
+        }
+      }
+    }
+    return true;
+  }
+
+ private:
+  const PixelBuffer& p_;
+  const ImageTemplate& t_;
+  const ImageRun& run0_;
+};
+
+}  // namespace
+
+bool FindImageInPixels(const PixelBuffer& pixels, const ImageTemplate& tmpl,
+                       const CaptureRegion& region, int order, ResultPoint* result) {
+  *result = {0, 0};
+  if (order < 1 || order > 4 || tmpl.picture.pixels.size() < 2 || tmpl.runs.empty() || pixels.Empty())
+    return false;
+  const ImageRun& run0 = tmpl.runs.front();
+  const uint32_t anchor = run0.colours[run0.first - 1];
+  const int32_t anchor_row = tmpl.vertical ? run0.first : run0.index;
+  const int32_t anchor_col = tmpl.vertical ? run0.index : run0.first;
+  // The whole content box (rows e + 1 .. e + height, columns c + 1 .. c + width) stays inside.
+  const int32_t y_max = pixels.height - 1 - tmpl.content.height + anchor_row;
+  const int32_t x_max = pixels.width - 1 - tmpl.content.width + anchor_col;
+  if (y_max < anchor_row || x_max < anchor_col) return false;
+
+  const ImageMatcher matcher(pixels, tmpl);
+  auto hit = [&](int32_t y, int32_t x) {
+    if (!Near(pixels.At(y, x), anchor, tmpl.tolerance) || !matcher.Verify(y, x)) return false;
+    const auto [e, c] = matcher.Offset(y, x);
+    *result = {region.x + tmpl.cx + c, region.y + tmpl.cy + e};
+    return true;
+  };
+  switch (order) {
+    case kTopDown:
+    case kBottomUp: {
+      const bool down = order == kTopDown;
+      for (int32_t y = down ? anchor_row : y_max; down ? y <= y_max : y >= anchor_row; y += down ? 1 : -1)
+        for (int32_t x = anchor_col; x <= x_max; ++x)
+          if (hit(y, x)) return true;
+      break;
+    }
+    default: {
+      const bool right = order == kLeftRight;
+      for (int32_t x = right ? anchor_col : x_max; right ? x <= x_max : x >= anchor_col; x += right ? 1 : -1)
+        for (int32_t y = anchor_row; y <= y_max; ++y)
+          if (hit(y, x)) return true;
+      break;
+    }
+  }
+  *result = {0, 0};
+  return false;
+}
+
+bool FindImage(WindowCapture& capture, platform::WindowHandle w, const ImageTemplate& tmpl,
+               CaptureRegion& region, int order, ResultPoint* result) {
+  *result = {0, 0};
+  if (order < 1 || order > 4 || tmpl.picture.pixels.size() < 2) return false;
+  std::optional<PixelBuffer> pixels = capture.CapturePixels(w, region);
+  if (!pixels || pixels->Empty()) return false;
+  return FindImageInPixels(*pixels, tmpl, region, order, result);
+}
+
+}  // namespace recognition

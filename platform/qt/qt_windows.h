@@ -19,6 +19,8 @@ class QtWindows : public Windows {
  public:
   // Makes `widget` addressable as a window; safe from any thread.
   WindowHandle Register(QWidget* widget);
+  // The widget of `w`, or nullptr when it is gone. UI thread only.
+  QWidget* WidgetOf(WindowHandle w) { return Widget(w); }
 
   bool Exists(WindowHandle w) override;
   void Post(WindowHandle w, uint32_t message, uint64_t wparam, int64_t lparam) override;

@@ -1,6 +1,8 @@
-// Clicks, keys and typed text posted with the background input object reach
-// a page in a real web view, while its window is plainly shown, covered by
-// another program's window, and moved off screen; the real pointer stays put.
+// A page in a real web view, as the program treats a game surface: its
+// pixels are captured, and clicks, keys and typed text posted with the
+// background input object reach it, while its window is plainly shown,
+// covered by another program's window, and moved off screen; the real
+// pointer stays put.
 #include <gtest/gtest.h>
 
 #include "screen_test_support.h"
@@ -16,7 +18,9 @@
 #include <thread>
 
 #include "input/background_input.h"
+#include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_time_threads.h"
+#include "recognition/window_capture.h"
 #include "platform/qt/qt_windows.h"
 
 namespace {
@@ -25,9 +29,10 @@ using screen_test::Exec;
 using screen_test::Pause;
 using screen_test::WaitFor;
 
-const char* kPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head>
+const char* kPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"></head>
 <body style="margin:0;width:800px;height:600px;background:#dde">
 <input id="field" style="position:absolute;left:500px;top:400px;width:200px;height:30px">
+<div style="position:absolute;left:100px;top:100px;width:50px;height:30px;background:rgb(200,40,40)"></div>
 <script>
 for (const t of ['mousedown', 'mouseup', 'click', 'dblclick'])
   document.addEventListener(t, e => console.log(t + ' ' + e.clientX + ',' + e.clientY));
@@ -35,7 +40,7 @@ document.addEventListener('keydown', e => console.log('keydown ' + e.key + (e.sh
 document.addEventListener('wheel', e => console.log('wheel ' + e.deltaY));
 document.getElementById('field').addEventListener('input', e => console.log('value ' + e.target.value));
 console.log('ready');
-</script></body></html>)";
+</script></body></html>)page";
 
 class RecordingPage : public QWebEnginePage {
  public:
@@ -59,7 +64,7 @@ void OnWorker(const std::function<void()>& work) {
   t.join();
 }
 
-class InputOnAPage : public ::testing::Test {
+class GameSurfacePage : public ::testing::Test {
  protected:
   void SetUp() override {
     frame_.setWindowTitle("InputTarget");
@@ -71,6 +76,7 @@ class InputOnAPage : public ::testing::Test {
     layout->addWidget(view_);
     frame_.setGeometry(60, 60, 800, 600);
     frame_.show();
+    frame_.resize(800, 600);
     view_->setHtml(QString::fromUtf8(kPage));
     ASSERT_TRUE(WaitFor([&] { return page_->Saw("ready"); }, 30000));
     handle_ = windows_.Register(view_);
@@ -78,8 +84,21 @@ class InputOnAPage : public ::testing::Test {
   void TearDown() override { delete page_; }
 
   // Everything a chore does, from a worker thread; checked in the page.
+  // The page's red box, seen in a capture of the whole view taken off the UI thread.
+  void CheckCapture() {
+    std::optional<recognition::PixelBuffer> pixels;
+    recognition::CaptureRegion region{1, 1, 800, 600};
+    OnWorker([&] { pixels = capture_.CapturePixels(handle_, region); });
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(pixels->width, 800);
+    EXPECT_EQ(pixels->At(110, 120), 0xC82828u) << "inside the box";
+    EXPECT_EQ(pixels->At(100, 100), 0xC82828u) << "its corner, at its page position";
+    EXPECT_NE(pixels->At(99, 99), 0xC82828u);
+  }
+
   void ExerciseEverything(const std::string& where) {
     SCOPED_TRACE(where);
+    CheckCapture();
     page_->lines.clear();
     OnWorker([&] { input_.LeftClick(handle_, {300, 200}, 0); });
     EXPECT_TRUE(WaitFor([&] { return page_->Saw("click 300,200"); }, 5000));
@@ -116,10 +135,12 @@ class InputOnAPage : public ::testing::Test {
   platform::qt::QtWindows windows_;
   platform::qt::QtTimeThreads time_;
   input::BackgroundInput input_{windows_, time_};
+  platform::qt::QtCapture capture_platform_{windows_};
+  recognition::WindowCapture capture_{capture_platform_};
   platform::WindowHandle handle_ = 0;
 };
 
-TEST_F(InputOnAPage, ArrivesShownCoveredAndOffScreenWithoutMovingThePointer) {
+TEST_F(GameSurfacePage, CapturedAndDrivenShownCoveredAndOffScreenWithoutMovingThePointer) {
   QCursor::setPos(5, 5);
   Pause(100);
   const QPoint pointer = QCursor::pos();
@@ -145,7 +166,7 @@ TEST_F(InputOnAPage, ArrivesShownCoveredAndOffScreenWithoutMovingThePointer) {
   EXPECT_EQ(QCursor::pos(), pointer) << "the real pointer never moved";
 }
 
-TEST_F(InputOnAPage, MessagesToNoWindowOrAGoneWindowAreLost) {
+TEST_F(GameSurfacePage, MessagesToNoWindowOrAGoneWindowAreLost) {
   page_->lines.clear();
   OnWorker([&] {
     input_.LeftClick(0, {300, 200}, 0);

@@ -9,9 +9,11 @@
 #include <QIcon>
 #include <QUrl>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "notice/remote_notice.h"
+#include "platform/qt/font_setup.h"
 #include "shell/settings_file.h"
 
 #include "shell/qt/application.h"
@@ -39,6 +41,9 @@ std::string SettingsPath() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The labels are drawn in the bitmap Song face the shipped font set-up provides.
+  const std::filesystem::path exe_dir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  platform::qt::UseShippedFontConfig((exe_dir / "assets/fonts/fonts.conf").string());
   // Chromium refuses to start its sandbox as root.
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   QApplication app(argc, argv);

@@ -76,7 +76,7 @@ class PictureCapture : public Capture {
     for (int32_t r = 0; r < h; ++r)
       for (int32_t c = 0; c < w; ++c) {
         const int32_t sr = y + r, sc = x + c;
-        if (sr < 0 || sc < 0 || sr >= ph || sc >= pw) continue;
+        if (sr < 0 || sc < 0 || sr >= ph || sc >= pw || px.size() != size_t(pw) * ph) continue;
         const uint32_t v = px[static_cast<size_t>(sr) * pw + sc];
         uint8_t* d = img.bytes.data() + static_cast<size_t>(r) * img.stride + c * 4;
         d[0] = v & 0xFF;

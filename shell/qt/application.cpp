@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/embedded_pictures.h"
 #include "host/qt_browser_placement.h"
 #include "notice/remote_notice.h"
 #include "shell/web_links.h"
@@ -52,7 +53,26 @@ void Application::Start() {
 void Application::OnCreated() {
   panel_->SetSelection("高级选择夹1", 0);
   time_.StartThread([this] { notice::FetchNotice(options_.notice_url, http_, *panel_, desktop_); });
+  BuildCatalog();
   run_.RegisterHotKeys(hot_keys_);
+}
+
+void Application::BuildCatalog() {
+  catalog_.Build(fonts_, options_.label_face, [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
+    const assets::EmbeddedFile* file = assets::FindPicture(name);
+    if (!file) return std::nullopt;
+    return std::span<const uint8_t>(file->data, file->size);
+  });
+  // Templates drawn in a stand-in face would silently never match: say so.
+  for (int height : {12, 14}) {
+    const std::string warning =
+        platform::qt::FontWarning(fonts_.Describe({options_.label_face, height}), height);
+    if (!warning.empty()) {
+      log_.Log("        " + warning);
+      std::fprintf(stderr, "%s\n", warning.c_str());
+      break;
+    }
+  }
 }
 
 void Application::OnGo() {

@@ -9,7 +9,9 @@
 #include "host/game_window.h"
 #include "input/background_input.h"
 #include "platform/profile.h"
+#include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_desktop.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_http.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_time_threads.h"
@@ -21,6 +23,9 @@
 #include "shell/qt/control_panel_window.h"
 #include "shell/run_switch.h"
 #include "shell/settings_file.h"
+#include "recognition/window_capture.h"
+#include "tasks/game_screen.h"
+#include "tasks/label_catalog.h"
 #include "tasks/task_sequencer.h"
 
 namespace shell {
@@ -30,6 +35,7 @@ struct AppOptions {
   QUrl tutorial_page;  // opened by 按钮13 in the default browser
   std::string settings_path;  // the settings file
   std::string notice_url;     // the remote notice; empty: none
+  std::string label_face = "宋体";  // a face name or the game's own font file
 };
 
 class Application {
@@ -42,12 +48,15 @@ class Application {
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }
   SettingsFile& Settings() { return settings_; }
+  const tasks::GameLabelCatalog& Catalog() const { return catalog_; }
+  recognition::WindowCapture& Capture() { return capture_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
   input::BackgroundInput& Input() { return input_; }
 
  private:
   void OnCreated();
+  void BuildCatalog();
   void OnGo();
 
   AppOptions options_;
@@ -63,12 +72,16 @@ class Application {
   std::unique_ptr<ControlPanelWindow> panel_;
   ActivityLog log_;
   tasks::ChoreStates states_;
-  tasks::NoGame game_;
+  platform::qt::QtFonts fonts_;
+  platform::qt::QtCapture capture_platform_{windows_};
+  recognition::WindowCapture capture_{capture_platform_};
+  tasks::GameLabelCatalog catalog_;
+  host::GameWindow game_window_;
+  tasks::GameScreen game_{capture_, catalog_, input_, game_window_};
   tasks::TaskSequencer ring_;
   host::OpenBrowser open_browser_;
   std::unique_ptr<host::BrowserPlacement> placement_;
   RunSwitch run_;
-  host::GameWindow game_window_;
   SettingsFile settings_;
   ChatRepeater chat_;
 };

@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
   options.tutorial_page = QUrl::fromLocalFile(pages.absoluteFilePath(QStringLiteral("tutorial.html")));
   options.settings_path = SettingsPath();
   options.notice_url = NoticeUrl(app.arguments());
+  // --font FILE: the game's own Song font file, for labels exactly as the game draws them.
+  if (const int at = app.arguments().indexOf(QStringLiteral("--font")); at >= 0 && at + 1 < app.arguments().size())
+    options.label_face = app.arguments()[at + 1].toStdString();
   shell::Application program(options);
   program.Start();
   return app.exec();

@@ -25,8 +25,10 @@
 #include <fstream>
 #include <iterator>
 #include <QWebEngineView>
+#include <optional>
 #include <thread>
 
+#include "platform/qt/font_setup.h"
 #include "shell/qt/application.h"
 #include "shell/unit_table.h"
 
@@ -193,6 +195,44 @@ TEST(ControlPanel, SaveAndLoadButtonsWriteAndReadTheSettingsFile) {
   EXPECT_EQ(w.Selection("组合框20"), 5);
 }
 
+TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
+  // A stand-in game surface: "我的排名" drawn 1-bit in green at (300, 200) on a dark ground.
+  platform::qt::QtFonts fonts;
+  const platform::FontSpec face{"宋体", 12};
+  ASSERT_EQ(platform::qt::FontWarning(fonts.Describe(face), 12), "");
+  const auto size = *fonts.Measure(face, "我的排名", 0);
+  const auto red = *fonts.Draw(face, size.width, size.height, {{"我的排名", 0, 0}}, 0);
+  QImage surface(640, 400, QImage::Format_RGB32);
+  surface.fill(QColor(20, 30, 40));
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < size.width; ++x)
+      if (red[size_t(y) * size.width + x] == 0xFF0000) surface.setPixel(300 + x, 200 + y, qRgb(68, 255, 85));
+  QLabel game;
+  game.setPixmap(QPixmap::fromImage(surface));
+  game.setFixedSize(640, 400);
+  game.move(-2000, -2000);  // off screen, as the game usually is
+  game.show();
+  Pause(200);
+  host::GameWindow window;
+  window.GameWindowHandle = Program().Windows().Register(&game);
+
+  tasks::GameScreen screen(Program().Capture(), Program().Catalog(), Program().Input(), window);
+  std::optional<tasks::GamePoint> at;
+  std::thread step([&] { at = screen.FindLabel("我的排名", -1, {1, 1, 640, 400}, 2); });
+  WaitFor([&] { return at.has_value(); }, 10000);
+  step.join();
+  ASSERT_TRUE(at);
+  const auto& t = Program().Catalog().Glyph("我的排名");
+  // The ink's top-left pixel of the drawing is the template's first glyph point.
+  EXPECT_NEAR(at->x, 300 + t.elements[0][0] + 2, 2);
+  EXPECT_NEAR(at->y, 200 + t.elements[0][1] + 2, 3);
+  std::optional<tasks::GamePoint> none = tasks::GamePoint{};
+  std::thread miss([&] { none = screen.FindLabel("竞技冷却", -1, {1, 1, 640, 400}, 2); });
+  WaitFor([&] { return !none.has_value(); }, 10000);
+  miss.join();
+  EXPECT_FALSE(none);
+}
+
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
   shell::ControlPanelWindow& w = Program().Panel();
   ASSERT_NE(Program().Run().HotKeyResults()[2], 0) << "F11 could not be taken";
@@ -220,6 +260,7 @@ TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::qt::UseShippedFontConfig(CHENFAN_FONTS_CONF);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,40 @@
+// The game as the chores' steps see it: searches of the catalog's templates
+// in fresh captures of the game window, and clicks and keys through the one
+// background-input object, all addressed to the published game window.
+#pragma once
+
+#include "host/game_window.h"
+#include "input/background_input.h"
+#include "recognition/window_capture.h"
+#include "tasks/game_actions.h"
+#include "tasks/label_catalog.h"
+
+namespace tasks {
+
+class GameScreen : public GameActions {
+ public:
+  GameScreen(recognition::WindowCapture& capture, const GameLabelCatalog& catalog,
+             input::BackgroundInput& input, const host::GameWindow& game)
+      : capture_(capture), catalog_(catalog), input_(input), game_(game) {}
+
+  std::optional<GamePoint> FindLabel(std::string_view text, int32_t colour,
+                                     const SearchRegion& region, int order) override;
+  std::optional<GamePoint> FindPicture(std::string_view name, const SearchRegion& region,
+                                       int order) override;
+  void LeftClick(GamePoint at) override;
+  void LeftDoubleClick(GamePoint at) override;
+  void KeyPress(int virtual_key) override;
+  void SendText(std::string_view utf8) override;
+  // (1, 1) and the screen's size.
+  SearchRegion ScreenRegion() override;
+
+ private:
+  platform::WindowHandle Game() const { return game_.GameWindowHandle; }
+
+  recognition::WindowCapture& capture_;
+  const GameLabelCatalog& catalog_;
+  input::BackgroundInput& input_;
+  const host::GameWindow& game_;
+};
+
+}  // namespace tasks

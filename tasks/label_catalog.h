@@ -1,0 +1,55 @@
+// The game label catalog: every label text and stored picture the chores
+// search for, prepared once at start-up and read-only afterwards.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/fonts.h"
+#include "recognition/glyph_template.h"
+#include "recognition/image_template.h"
+
+namespace tasks {
+
+struct CatalogLabel {
+  const char* text;
+  int32_t height;  // character height in pixels
+};
+
+struct CatalogPicture {
+  const char* name;
+  bool glyph;      // a point-list template of the pixels of `colour`; else a picture with key `colour`
+  int32_t colour;  // colour value
+};
+
+// The 38 labels and the stored pictures, in the order they are built.
+std::span<const CatalogLabel> CatalogLabels();
+std::span<const CatalogPicture> CatalogPictures();
+
+// The bytes of a stored picture (a BMP file image), or nothing.
+using PictureSource = std::function<std::optional<std::span<const uint8_t>>(std::string_view name)>;
+
+class GameLabelCatalog {
+ public:
+  // Builds every template: the two countdown glyph pictures, the labels in
+  // `face`, then the pictures. A label or picture that fails leaves an empty
+  // template that never matches; the build goes on.
+  void Build(platform::Fonts& fonts, const std::string& face, const PictureSource& pictures);
+
+  // The template of a label text or glyph picture; an empty one when unknown.
+  const recognition::GlyphTemplate& Glyph(std::string_view name) const;
+  const recognition::ImageTemplate& Picture(std::string_view name) const;
+
+ private:
+  void AddGlyphPicture(const CatalogPicture& p, const PictureSource& pictures);
+
+  std::map<std::string, recognition::GlyphTemplate, std::less<>> glyphs_;
+  std::map<std::string, recognition::ImageTemplate, std::less<>> pictures_;
+};
+
+}  // namespace tasks

@@ -1,56 +1,106 @@
 #include "recognition/glyph_search.h"
 
 #include <algorithm>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace recognition {
 namespace {
 
-// Tests one candidate: points from both ends of the list inwards, so a wrong
-// place usually fails at the first or second pixel.
+// A template's points as buffer offsets from a candidate, in the order they
+// are tested: from both ends of the list inwards, so that a wrong place
+// usually fails at the first or second pixel.
 class Matcher {
  public:
-  Matcher(const PixelBuffer& p, const GlyphTemplate& t, int32_t colour) : p_(p), e_(t.elements) {
+  Matcher(const PixelBuffer& p, const GlyphTemplate& t, int32_t colour) : p_(p) {
+    const auto& e = t.elements;
     fixed_ = colour != -1;
     target_ = fixed_ ? ColourToPixel(colour) : 0;
-    for (size_t i = 2; i < e_.size(); ++i)
-      if (e_[i][2] != 0) {
-        ax_ = e_[i][0];
-        ay_ = e_[i][1];
+    for (size_t i = 2; i < e.size(); ++i)
+      if (e[i][2] != 0) {
+        ax_ = e[i][0];
+        ay_ = e[i][1];
         break;
       }
+    size_t i = 2, j = e.size() - 1;
+    while (i <= j) {
+      Add(e[i]);
+      if (j != i) Add(e[j]);
+      ++i;
+      --j;
+    }
+    const int32_t ext_w = t.elements[1][0], ext_h = t.elements[1][1];
+    inside_extent_ = true;
+    for (const Point& pt : points_)
+      inside_extent_ &= pt.dx >= 1 && pt.dy >= 1 && pt.dx <= ext_w + 1 && pt.dy <= ext_h + 1;
+    inside_extent_ &= ax_ >= 0 && ay_ >= 0 && ax_ <= ext_w + 1 && ay_ <= ext_h + 1;
   }
 
+  bool fixed() const { return fixed_; }
+  uint32_t target() const { return target_; }
+  // The buffer offset of the anchor from a candidate's own pixel.
+  ptrdiff_t AnchorOffset() const { return ptrdiff_t(ay_) * p_.width + ax_; }
+  // Candidates stay inside the buffer by their range alone.
+  bool InsideExtent() const { return inside_extent_; }
+
   bool Matches(int32_t x, int32_t y) const {
+    if (!inside_extent_) return MatchesChecked(x, y);
+    const uint32_t* base = p_.pixels.data() + ptrdiff_t(y - 1) * p_.width + (x - 1);
+    const uint32_t target = fixed_ ? target_ : base[AnchorOffset()];
+    for (const Point& pt : points_)
+      if ((base[pt.offset] == target) != pt.fg) return false;
+    return true;
+  }
+
+ private:
+  struct Point {
+    int32_t dx, dy;
+    ptrdiff_t offset;
+    bool fg;
+  };
+  void Add(const std::array<int32_t, 3>& e) {
+    points_.push_back({e[0], e[1], ptrdiff_t(e[1]) * p_.width + e[0], e[2] != 0});
+  }
+  bool Inside(int32_t x, int32_t y) const { return x >= 1 && y >= 1 && x <= p_.width && y <= p_.height; }
+  uint32_t Pixel(int32_t x, int32_t y) const { return p_.At(y - 1, x - 1); }
+  // For templates with points outside their extent: every read is checked.
+  bool MatchesChecked(int32_t x, int32_t y) const {
     uint32_t target = target_;
     if (!fixed_) {
       if (!Inside(x + ax_, y + ay_)) return false;
       target = Pixel(x + ax_, y + ay_);
     }
-    size_t i = 2, j = e_.size() - 1;
-    while (i <= j) {
-      if (!Passes(e_[i], x, y, target)) return false;
-      if (j != i && !Passes(e_[j], x, y, target)) return false;
-      ++i;
-      --j;
+    for (const Point& pt : points_) {
+      if (!Inside(x + pt.dx, y + pt.dy)) return false;
+      if ((Pixel(x + pt.dx, y + pt.dy) == target) != pt.fg) return false;
     }
     return true;
   }
 
- private:
-  bool Inside(int32_t x, int32_t y) const { return x >= 1 && y >= 1 && x <= p_.width && y <= p_.height; }
-  uint32_t Pixel(int32_t x, int32_t y) const { return p_.At(y - 1, x - 1); }
-  bool Passes(const std::array<int32_t, 3>& pt, int32_t x, int32_t y, uint32_t target) const {
-    const int32_t px = x + pt[0], py = y + pt[1];
-    if (!Inside(px, py)) return false;
-    return (Pixel(px, py) == target) == (pt[2] != 0);
-  }
-
   const PixelBuffer& p_;
-  const std::vector<std::array<int32_t, 3>>& e_;
+  std::vector<Point> points_;
   bool fixed_;
   uint32_t target_;
   int32_t ax_ = 0, ay_ = 0;
+  bool inside_extent_ = false;
 };
+
+// The next x in [from, to] whose pixel at row[x] equals `v`, or to + 1.
+int32_t NextEqual(const uint32_t* row, int32_t from, int32_t to, uint32_t v) {
+  int32_t x = from;
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi32(static_cast<int>(v));
+  for (; x + 3 <= to; x += 4) {
+    const __m128i got = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(got, want)) != 0) break;
+  }
+#endif
+  for (; x <= to; ++x)
+    if (row[x] == v) return x;
+  return to + 1;
+}
 
 }  // namespace
 
@@ -74,11 +124,25 @@ bool FindGlyphInPixels(const PixelBuffer& pixels, const GlyphTemplate& tmpl, int
     return true;
   };
 
+  // Rows with a fixed colour: jump from one pixel of that colour under the
+  // anchor to the next instead of testing every candidate.
+  auto scan_row = [&](int32_t y) {
+    if (!matcher.fixed() || !matcher.InsideExtent()) {
+      for (int32_t x = x0; x <= x_end; ++x)
+        if (found(x, y)) return true;
+      return false;
+    }
+    const uint32_t* row = pixels.pixels.data() + ptrdiff_t(y - 1) * W - 1 + matcher.AnchorOffset();
+    for (int32_t x = NextEqual(row, x0, x_end, matcher.target()); x <= x_end;
+         x = NextEqual(row, x + 1, x_end, matcher.target()))
+      if (found(x, y)) return true;
+    return false;
+  };
+
   switch (order) {
     case kBottomUp:
       for (int32_t y = y_end; y >= y0; --y)
-        for (int32_t x = x0; x <= x_end; ++x)
-          if (found(x, y)) return true;
+        if (scan_row(y)) return true;
       break;
     case kLeftRight:
       for (int32_t x = x0; x <= x_end; ++x)
@@ -106,8 +170,7 @@ bool FindGlyphInPixels(const PixelBuffer& pixels, const GlyphTemplate& tmpl, int
     }
     default:
       for (int32_t y = y0; y <= y_end; ++y)
-        for (int32_t x = x0; x <= x_end; ++x)
-          if (found(x, y)) return true;
+        if (scan_row(y)) return true;
       break;
   }
   *result = {0, 0};

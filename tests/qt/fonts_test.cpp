@@ -17,6 +17,7 @@
 
 #include "platform/qt/font_setup.h"
 #include "platform/qt/qt_fonts.h"
+#include "recognition/text_template.h"
 
 namespace {
 
@@ -192,6 +193,36 @@ TEST(QtFonts, WarnsAboutAFaceThatIsNotABitmapSongFace) {
 }
 
 }  // namespace
+
+// The label template of "确定" in the real face: extent = the ink's box, offset
+// half of it, every point inside, and the first glyph point the top-left ink.
+TEST(LabelTemplate, ConfirmInTheSongFace) {
+  platform::qt::QtFonts fonts;
+  recognition::GlyphTemplate t;
+  ASSERT_TRUE(recognition::RenderTextTemplate(fonts, &t, "确定", "宋体", -12));
+  const int32_t w = t.elements[1][0], h = t.elements[1][1];
+  EXPECT_GE(w, 20);
+  EXPECT_LE(w, 24);
+  EXPECT_GE(h, 10);
+  EXPECT_LE(h, 12);
+  EXPECT_EQ(t.elements[0][0], w / 2);
+  EXPECT_EQ(t.elements[0][1], h / 2);
+  int fg = 0;
+  for (size_t i = 2; i < t.elements.size(); ++i) {
+    EXPECT_GE(t.elements[i][0], 1);
+    EXPECT_LE(t.elements[i][0], w);
+    EXPECT_GE(t.elements[i][1], 1);
+    EXPECT_LE(t.elements[i][1], h);
+    fg += t.elements[i][2];
+  }
+  EXPECT_GT(fg, 30);
+  EXPECT_FALSE(recognition::RenderTextTemplate(fonts, &t, "确定", "宋体", 12)) << "a positive height is refused";
+  recognition::GlyphTemplate taller;
+  ASSERT_TRUE(recognition::RenderTextTemplate(fonts, &taller, "已达最高", "宋体", -14));
+  recognition::GlyphTemplate smaller;
+  ASSERT_TRUE(recognition::RenderTextTemplate(fonts, &smaller, "已达最高", "宋体", -12));
+  EXPECT_GT(taller.elements[1][0], smaller.elements[1][0]) << "the 14-px strike is wider";
+}
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +36,15 @@ class Windows {
 
   // Whether `w` is a window that still exists.
   virtual bool Exists(WindowHandle w) = 0;
+
+  // The window tree. Top-level windows front to back; the descendants of a
+  // window depth first, each parent before its children. A window that is
+  // gone has an empty title and class and parent 0.
+  virtual std::vector<WindowHandle> TopLevelWindows() = 0;
+  virtual std::vector<WindowHandle> Descendants(WindowHandle w) = 0;
+  virtual std::string Title(WindowHandle w) = 0;
+  virtual std::string ClassName(WindowHandle w) = 0;
+  virtual WindowHandle Parent(WindowHandle w) = 0;
 
   // Queues a message for `w` and returns at once. A message to 0 or to a
   // window that is gone is lost silently. While the calling thread is joined

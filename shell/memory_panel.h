@@ -32,6 +32,20 @@ class MemoryPanel : public Panel {
   bool Enabled(std::string_view unit) override;
   void SetEnabled(std::string_view unit, bool on) override;
   void OnEvent(std::string_view unit, std::function<void()> handler) override;
+  std::string WindowTitle() override {
+    std::lock_guard lock(mu_);
+    return title_;
+  }
+  void SetWindowTitle(const std::string& title) override {
+    std::lock_guard lock(mu_);
+    title_ = title;
+    titles_.push_back(title);
+  }
+  // Every title set, in order.
+  std::vector<std::string> TitleHistory() {
+    std::lock_guard lock(mu_);
+    return titles_;
+  }
 
   // The player clicks the unit: a check box toggles, a radio button is
   // selected, then the unit's handler runs on the calling thread.
@@ -54,6 +68,8 @@ class MemoryPanel : public Panel {
 
   std::recursive_mutex mu_;
   std::map<std::string, Unit, std::less<>> units_;
+  std::string title_ = kPanelTitle;
+  std::vector<std::string> titles_;
 };
 
 }  // namespace shell

@@ -49,6 +49,10 @@ class Panel {
   virtual bool Enabled(std::string_view unit) = 0;
   virtual void SetEnabled(std::string_view unit, bool on) = 0;
 
+  // The window's own title.
+  virtual std::string WindowTitle() = 0;
+  virtual void SetWindowTitle(const std::string& title) = 0;
+
   // Sets the routine run on the UI thread when the player clicks the unit
   // (button, check box, radio button, hyperlink box) or its timer fires.
   // Changing a unit's value from code never runs it.

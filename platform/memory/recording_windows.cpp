@@ -4,9 +4,54 @@
 
 namespace platform::memory {
 
-void RecordingWindows::AddWindow(WindowHandle w, Point origin) {
+void RecordingWindows::AddWindow(WindowHandle w, Point origin, WindowHandle parent,
+                                 const std::string& title, const std::string& class_name) {
   std::lock_guard lock(mu_);
-  windows_[w] = origin;
+  if (!windows_.count(w)) order_.push_back(w);
+  windows_[w] = {origin, parent, title, class_name};
+}
+
+std::vector<WindowHandle> RecordingWindows::TopLevelWindows() {
+  std::lock_guard lock(mu_);
+  std::vector<WindowHandle> out;
+  for (WindowHandle w : order_)
+    if (windows_.count(w) && windows_[w].parent == 0) out.push_back(w);
+  return out;
+}
+
+void RecordingWindows::DescendantsLocked(WindowHandle w, std::vector<WindowHandle>* out) {
+  for (WindowHandle c : order_) {
+    auto it = windows_.find(c);
+    if (it != windows_.end() && it->second.parent == w) {
+      out->push_back(c);
+      DescendantsLocked(c, out);
+    }
+  }
+}
+
+std::vector<WindowHandle> RecordingWindows::Descendants(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  std::vector<WindowHandle> out;
+  DescendantsLocked(w, &out);
+  return out;
+}
+
+std::string RecordingWindows::Title(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  auto it = windows_.find(w);
+  return it == windows_.end() ? "" : it->second.title;
+}
+
+std::string RecordingWindows::ClassName(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  auto it = windows_.find(w);
+  return it == windows_.end() ? "" : it->second.class_name;
+}
+
+WindowHandle RecordingWindows::Parent(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  auto it = windows_.find(w);
+  return it == windows_.end() ? 0 : it->second.parent;
 }
 
 void RecordingWindows::Destroy(WindowHandle w) {
@@ -65,7 +110,7 @@ Point RecordingWindows::CursorPosition(WindowHandle w) {
   std::lock_guard lock(mu_);
   auto it = windows_.find(w);
   if (w == 0 || it == windows_.end()) return cursor_;
-  return {cursor_.x - it->second.x, cursor_.y - it->second.y};
+  return {cursor_.x - it->second.origin.x, cursor_.y - it->second.origin.y};
 }
 
 void RecordingWindows::SetCursorPosition(Point screen) {

@@ -30,11 +30,18 @@ class RecordingWindows : public Windows {
  public:
   explicit RecordingWindows(TimeThreads* time = nullptr) : time_(time) {}
 
-  // A window whose client area starts at `origin` on the screen.
-  void AddWindow(WindowHandle w, Point origin = {});
+  // A window whose client area starts at `origin` on the screen; with a
+  // parent it is a child window, else a top-level one (added at the back).
+  void AddWindow(WindowHandle w, Point origin = {}, WindowHandle parent = 0,
+                 const std::string& title = "", const std::string& class_name = "");
   void Destroy(WindowHandle w);
 
   bool Exists(WindowHandle w) override;
+  std::vector<WindowHandle> TopLevelWindows() override;
+  std::vector<WindowHandle> Descendants(WindowHandle w) override;
+  std::string Title(WindowHandle w) override;
+  std::string ClassName(WindowHandle w) override;
+  WindowHandle Parent(WindowHandle w) override;
   void Post(WindowHandle w, uint32_t message, uint64_t wparam, int64_t lparam) override;
   bool JoinInput(WindowHandle w) override;
   void PartInput(WindowHandle w) override;
@@ -53,7 +60,14 @@ class RecordingWindows : public Windows {
  private:
   TimeThreads* time_;
   std::mutex mu_;
-  std::map<WindowHandle, Point> windows_;
+  struct Info {
+    Point origin;
+    WindowHandle parent = 0;
+    std::string title, class_name;
+  };
+  void DescendantsLocked(WindowHandle w, std::vector<WindowHandle>* out);
+  std::map<WindowHandle, Info> windows_;
+  std::vector<WindowHandle> order_;  // creation order
   std::map<std::thread::id, KeyStateTable> key_states_;
   std::map<std::thread::id, WindowHandle> joined_;
   std::vector<PostedMessage> posted_;

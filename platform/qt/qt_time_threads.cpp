@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <pthread.h>
 #include <sched.h>
 
 #include <chrono>
@@ -42,15 +41,11 @@ void QtTimeThreads::StartThread(std::function<void()> routine) {
 }
 
 void QtTimeThreads::YieldAtIdlePriority() {
-  // Drop to the idle scheduling class for the yield, then restore the old one.
-  int policy = 0;
-  sched_param old{};
-  const pthread_t self = pthread_self();
-  const bool known = pthread_getschedparam(self, &policy, &old) == 0;
-  sched_param idle{};
-  const bool lowered = known && pthread_setschedparam(self, SCHED_IDLE, &idle) == 0;
+  // Lets every other ready thread run first. The thread keeps its priority:
+  // dropped to Linux's idle class, a thread on a busy machine may not run
+  // again for hundreds of milliseconds, which would stretch the two halves
+  // of a click (or a double click) apart.
   sched_yield();
-  if (lowered) pthread_setschedparam(self, policy, &old);
 }
 
 void QtTimeThreads::DispatchEvents() {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_windows.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
@@ -9,6 +10,9 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QWheelEvent>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #include "platform/gbk.h"
 #include "platform/qt/on_ui_thread.h"
@@ -88,13 +92,97 @@ struct QtWindows::Delivery {
   uint64_t wparam;
   int64_t lparam;
   Qt::KeyboardModifiers modifiers;
+  unsigned long timestamp;
 };
+
+namespace {
+
+// Event times are taken when a message is posted, as a window system stamps
+// its messages, and strictly increase: two presses at one instant would
+// count as a double click, and a busy UI thread must not stretch a real
+// double click past the double-click interval.
+unsigned long PostTime() {
+  static const auto start = std::chrono::steady_clock::now();
+  static std::atomic<unsigned long> last{0};
+  const auto now = static_cast<unsigned long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now() - start).count());
+  unsigned long prev = last.load();
+  unsigned long next;
+  do {
+    next = std::max(now, prev + 1);
+  } while (!last.compare_exchange_weak(prev, next));
+  return next;
+}
+
+}  // namespace
 
 WindowHandle QtWindows::Register(QWidget* widget) {
   std::lock_guard lock(mu_);
   const WindowHandle h = next_++;
   widgets_[h] = widget;
   return h;
+}
+
+WindowHandle QtWindows::HandleOf(QWidget* widget) {
+  {
+    std::lock_guard lock(mu_);
+    for (const auto& [h, w] : widgets_)
+      if (w.data() == widget) return h;
+  }
+  return Register(widget);
+}
+
+std::vector<WindowHandle> QtWindows::TopLevelWindows() {
+  return OnUiThread([&] {
+    std::vector<WindowHandle> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Desktop) continue;
+      out.push_back(HandleOf(w));
+    }
+    return out;
+  });
+}
+
+std::vector<WindowHandle> QtWindows::Descendants(WindowHandle w) {
+  return OnUiThread([&] {
+    std::vector<WindowHandle> out;
+    QWidget* top = Widget(w);
+    if (!top) return out;
+    std::lock_guard lock(mu_);
+    for (const auto& [h, widget] : widgets_)
+      if (widget && widget != top && top->isAncestorOf(widget)) out.push_back(h);
+    return out;
+  });
+}
+
+std::string QtWindows::Title(WindowHandle w) {
+  return OnUiThread([&] {
+    QWidget* widget = Widget(w);
+    return widget ? widget->windowTitle().toStdString() : std::string();
+  });
+}
+
+std::string QtWindows::ClassName(WindowHandle w) {
+  return OnUiThread([&] {
+    QWidget* widget = Widget(w);
+    if (!widget) return std::string();
+    const QVariant cls = widget->property("windowClass");
+    return cls.isValid() ? cls.toString().toStdString() : std::string(widget->metaObject()->className());
+  });
+}
+
+WindowHandle QtWindows::Parent(WindowHandle w) {
+  return OnUiThread([&]() -> WindowHandle {
+    QWidget* widget = Widget(w);
+    if (!widget || widget->isWindow()) return 0;
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+      std::lock_guard lock(mu_);
+      for (const auto& [h, candidate] : widgets_)
+        if (candidate.data() == p) return h;
+      if (p->isWindow()) break;
+    }
+    return 0;
+  });
 }
 
 QWidget* QtWindows::Widget(WindowHandle w) {
@@ -115,7 +203,7 @@ void QtWindows::Post(WindowHandle w, uint32_t message, uint64_t wparam, int64_t 
   // and its own when the poster is the thread that owns it.
   const Qt::KeyboardModifiers mods =
       (tls_joined == w || OnUiThreadNow()) ? ModifiersOf(tls_keys) : Qt::KeyboardModifiers();
-  const Delivery d{w, message, wparam, lparam, mods};
+  const Delivery d{w, message, wparam, lparam, mods, PostTime()};
   QMetaObject::invokeMethod(app, [this, d] { Deliver(d); }, Qt::QueuedConnection);
 }
 
@@ -161,11 +249,7 @@ void QtWindows::Deliver(const Delivery& d) {
   const bool web = window->inherits("QWebEngineView");
   QWidget* receiver = web && window->focusProxy() ? window->focusProxy() : window;
 
-  static QElapsedTimer clock;
-  if (!clock.isValid()) clock.start();
-  // Strictly increasing times: two presses at one instant would count as a double click.
-  last_timestamp_ = std::max<unsigned long>(last_timestamp_ + 1, clock.elapsed());
-  const unsigned long ts = last_timestamp_;
+  const unsigned long ts = d.timestamp;
 
   const uint32_t m = d.message;
   if (m >= kMouseMove && m <= kMouseWheel) {

@@ -23,6 +23,14 @@ class QtWindows : public Windows {
   QWidget* WidgetOf(WindowHandle w) { return Widget(w); }
 
   bool Exists(WindowHandle w) override;
+  // The program's top-level windows (registered on the way) and the
+  // registered widgets inside them. A widget's class name is its
+  // "windowClass" property when set, else its Qt class.
+  std::vector<WindowHandle> TopLevelWindows() override;
+  std::vector<WindowHandle> Descendants(WindowHandle w) override;
+  std::string Title(WindowHandle w) override;
+  std::string ClassName(WindowHandle w) override;
+  WindowHandle Parent(WindowHandle w) override;
   void Post(WindowHandle w, uint32_t message, uint64_t wparam, int64_t lparam) override;
   bool JoinInput(WindowHandle w) override;
   void PartInput(WindowHandle w) override;
@@ -36,13 +44,13 @@ class QtWindows : public Windows {
  private:
   struct Delivery;
   QWidget* Widget(WindowHandle w);  // UI thread only
+  WindowHandle HandleOf(QWidget* widget);  // registers on first sight
   void Deliver(const Delivery& d);   // UI thread only
 
   std::mutex mu_;
   std::map<WindowHandle, QPointer<QWidget>> widgets_;
   WindowHandle next_ = 0x10000;
   std::map<WindowHandle, uint8_t> pending_lead_byte_;  // UI thread only
-  unsigned long last_timestamp_ = 0;                    // UI thread only
 };
 
 }  // namespace platform::qt

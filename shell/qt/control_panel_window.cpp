@@ -356,6 +356,14 @@ void ControlPanelWindow::OnEvent(std::string_view unit, std::function<void()> ha
   });
 }
 
+std::string ControlPanelWindow::WindowTitle() {
+  return OnUiThread([&] { return windowTitle().toStdString(); });
+}
+
+void ControlPanelWindow::SetWindowTitle(const std::string& title) {
+  OnUiThread([&] { setWindowTitle(Q(title)); });
+}
+
 void ControlPanelWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (on_destroyed_) on_destroyed_();

@@ -39,6 +39,8 @@ class ControlPanelWindow : public QWidget, public Panel {
   bool Enabled(std::string_view unit) override;
   void SetEnabled(std::string_view unit, bool on) override;
   void OnEvent(std::string_view unit, std::function<void()> handler) override;
+  std::string WindowTitle() override;
+  void SetWindowTitle(const std::string& title) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

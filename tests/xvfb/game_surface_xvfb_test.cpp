@@ -35,7 +35,7 @@ const char* kPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"></he
 <div style="position:absolute;left:100px;top:100px;width:50px;height:30px;background:rgb(200,40,40)"></div>
 <script>
 for (const t of ['mousedown', 'mouseup', 'click', 'dblclick'])
-  document.addEventListener(t, e => console.log(t + ' ' + e.clientX + ',' + e.clientY));
+  document.addEventListener(t, e => console.log(t + ' ' + e.clientX + ',' + e.clientY + (e.detail > 1 ? ' x' + e.detail : '')));
 document.addEventListener('keydown', e => console.log('keydown ' + e.key + (e.shiftKey ? ' shift' : '') + (e.ctrlKey ? ' ctrl' : '')));
 document.addEventListener('wheel', e => console.log('wheel ' + e.deltaY));
 document.getElementById('field').addEventListener('input', e => console.log('value ' + e.target.value));
@@ -84,11 +84,16 @@ class GameSurfacePage : public ::testing::Test {
   void TearDown() override { delete page_; }
 
   // Everything a chore does, from a worker thread; checked in the page.
-  // The page's red box, seen in a capture of the whole view taken off the UI thread.
+  // The page's red box, seen in a capture of the whole view taken off the UI
+  // thread (after a move the engine may take a moment to paint again).
   void CheckCapture() {
     std::optional<recognition::PixelBuffer> pixels;
-    recognition::CaptureRegion region{1, 1, 800, 600};
-    OnWorker([&] { pixels = capture_.CapturePixels(handle_, region); });
+    auto capture = [&] {
+      recognition::CaptureRegion region{1, 1, 800, 600};
+      OnWorker([&] { pixels = capture_.CapturePixels(handle_, region); });
+      return pixels && pixels->width == 800 && pixels->At(110, 120) == 0xC82828u;
+    };
+    WaitFor(capture, 10000);
     ASSERT_TRUE(pixels);
     ASSERT_EQ(pixels->width, 800);
     EXPECT_EQ(pixels->At(110, 120), 0xC82828u) << "inside the box";
@@ -107,7 +112,7 @@ class GameSurfacePage : public ::testing::Test {
 
     Pause(700);  // longer than a double-click interval
     OnWorker([&] { input_.LeftDoubleClick(handle_, {310, 210}, 0); });
-    EXPECT_TRUE(WaitFor([&] { return page_->Saw("dblclick 310,210"); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return page_->Saw("dblclick 310,210 x2"); }, 5000));
 
     OnWorker([&] {
       input_.KeyPress(handle_, 0x0D, 0);

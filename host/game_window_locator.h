@@ -1,0 +1,52 @@
+// Finds the game's drawing window (the Flash surface, class
+// "MacromediaFlashPlayerActiveX") inside the program's game browser window,
+// publishes it for every capture and click, lists the game tabs found in
+// 组合框1, measures the window into 标签4 / 标签6, and offers the binding
+// test of 按钮3.
+#pragma once
+
+#include "host/game_window.h"
+#include "platform/time_threads.h"
+#include "platform/windows.h"
+#include "recognition/window_capture.h"
+#include "shell/activity_log.h"
+#include "shell/panel.h"
+#include "tasks/game_actions.h"
+
+namespace host {
+
+class GameWindowLocator {
+ public:
+  GameWindowLocator(shell::Panel& panel, platform::TimeThreads& time, platform::Windows& windows,
+                    recognition::WindowCapture& capture, GameWindow& game, shell::ActivityLog& log,
+                    tasks::GameActions& actions)
+      : panel_(panel), time_(time), windows_(windows), capture_(capture), game_(game), log_(log),
+        actions_(actions) {}
+
+  // Starts the search on its own thread (at start-up).
+  void Start();
+  // The search: every 200 ms the first top-level window whose title holds
+  // "晨帆辅助浏览器" is walked for Flash windows (the last one wins) while the
+  // panel's title animates; once found, the title comes back and the window
+  // is measured on another thread.
+  void FindGameWindow();
+  // The game window's rectangle into GameWindowRect, 标签4 and 标签6.
+  void MeasureGameWindow();
+  // 按钮5: "等待开启游戏", a second's pause, a new search.
+  void OnReactivate();
+  // 按钮3: clicks "主船" when the game's main screen shows and logs the outcome.
+  void OnBindingTest();
+
+ private:
+  void TestChild(platform::WindowHandle child, platform::WindowHandle top);
+
+  shell::Panel& panel_;
+  platform::TimeThreads& time_;
+  platform::Windows& windows_;
+  recognition::WindowCapture& capture_;
+  GameWindow& game_;
+  shell::ActivityLog& log_;
+  tasks::GameActions& actions_;
+};
+
+}  // namespace host

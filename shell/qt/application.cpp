@@ -35,6 +35,9 @@ Application::Application(AppOptions options)
   panel_->OnEvent("按钮10", [this] { settings_.LoadSettings(); });
   panel_->OnEvent("按钮18", [this] { settings_.LoadAddress(); });
   panel_->OnEvent("按钮6", [this] { chat_.OnButton(); });
+  panel_->OnEvent("按钮7", [this] { if (browsers_[1]) browsers_[1]->HideToTray(); });
+  panel_->OnEvent("按钮8", [this] { if (browsers_[2]) browsers_[2]->HideToTray(); });
+  panel_->OnEvent("按钮12", [this] { OnBackgroundButton(); });
   panel_->OnEvent("时钟2", [this] { chat_.OnTick(); });
   panel_->OnEvent("按钮13", [this] {
     const std::string page = options_.tutorial_page.toString().toStdString();
@@ -76,8 +79,43 @@ void Application::BuildCatalog() {
 }
 
 void Application::OnGo() {
-  // The game browser windows open here once they exist; the address is saved now.
+  if (panel_->Checked("单选框1")) OpenBrowser(1);
+  if (panel_->Checked("单选框2")) OpenBrowser(2);
   if (panel_->Checked("选择框19")) settings_.SaveAddress();
+}
+
+void Application::OpenBrowser(int kind) {
+  const QString address = QString::fromStdString(panel_->Text("编辑框5"));
+  if (browsers_[kind]) {
+    browsers_[kind]->show();
+    browsers_[kind]->raise();
+    return;
+  }
+  auto* browser = new host::GameBrowserWindow(kind, address, {sound_, time_, tray_, [this] { TogglePanel(); }});
+  browsers_[kind] = browser;
+  browser->show();
+  open_browser_.OpenBrowserKind = kind;
+}
+
+void Application::OnBackgroundButton() {
+  // Off screen and back, for the window created last; the caption turns either way.
+  const int kind = open_browser_.OpenBrowserKind;
+  if (panel_->Text("按钮12") == "将游戏窗口后台化") {
+    if (kind != 0) placement_->Move(kind, -2000, -2000);
+    panel_->SetText("按钮12", "将游戏窗口前台化");
+  } else {
+    if (kind != 0) placement_->Centre(kind);
+    panel_->SetText("按钮12", "将游戏窗口后台化");
+  }
+}
+
+void Application::TogglePanel() {
+  if (panel_->isVisible()) {
+    panel_->hide();
+  } else {
+    panel_->show();
+    panel_->raise();
+  }
 }
 
 }  // namespace shell

@@ -2,11 +2,13 @@
 // window, the task ring and the hot keys, wired as the program runs them.
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 #include <memory>
 
 #include "host/browser_placement.h"
 #include "host/game_window.h"
+#include "host/qt_game_browser.h"
 #include "input/background_input.h"
 #include "platform/profile.h"
 #include "platform/qt/qt_capture.h"
@@ -50,6 +52,8 @@ class Application {
   SettingsFile& Settings() { return settings_; }
   const tasks::GameLabelCatalog& Catalog() const { return catalog_; }
   recognition::WindowCapture& Capture() { return capture_; }
+  host::GameBrowserWindow* Browser(int kind) { return browsers_[kind]; }
+  host::OpenBrowser& Opened() { return open_browser_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
   input::BackgroundInput& Input() { return input_; }
@@ -58,6 +62,9 @@ class Application {
   void OnCreated();
   void BuildCatalog();
   void OnGo();
+  void OpenBrowser(int kind);
+  void OnBackgroundButton();
+  void TogglePanel();
 
   AppOptions options_;
   platform::qt::QtTimeThreads time_;
@@ -84,6 +91,7 @@ class Application {
   RunSwitch run_;
   SettingsFile settings_;
   ChatRepeater chat_;
+  QPointer<host::GameBrowserWindow> browsers_[3];  // by kind 1, 2
 };
 
 }  // namespace shell

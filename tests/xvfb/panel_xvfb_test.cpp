@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWebEngineView>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -231,6 +232,66 @@ TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
   WaitFor([&] { return !none.has_value(); }, 10000);
   miss.join();
   EXPECT_FALSE(none);
+}
+
+TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  auto click = [&](const char* unit) { w.findChild<QAbstractButton*>(unit)->click(); };
+  auto browsers = [] {
+    int n = 0;
+    for (QWidget* t : QApplication::topLevelWidgets()) n += t->isVisible() && t->windowTitle().contains("晨帆辅助浏览器");
+    return n;
+  };
+  w.SetText("编辑框5", "data:text/html,<title>game</title><body>game page</body>");
+  w.SetChecked("单选框2", true);
+  click("按钮2");
+  host::GameBrowserWindow* browser = Program().Browser(2);
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(Program().Browser(1), nullptr) << "only the 1366 window";
+  EXPECT_EQ(browser->windowTitle().toStdString(), "晨帆辅助浏览器_1366*768大小");
+  EXPECT_EQ(browser->size(), QSize(1366, 760));
+  EXPECT_EQ(Program().Opened().OpenBrowserKind, 2);
+  EXPECT_TRUE(WaitFor([&] { return browser->View()->title() == "game"; }, 20000));
+  EXPECT_EQ(browser->findChild<QLineEdit*>("编辑框1")->text().toStdString(), w.Text("编辑框5"));
+
+  Program().Run().OnF9();
+  Pause(300);
+  // The window manager may keep a corner of it on the screen.
+  EXPECT_LT(browser->x(), -1000);
+  EXPECT_LT(browser->y(), -500);
+  Program().Run().OnF10();
+  Pause(300);
+  EXPECT_GT(browser->x(), -100);
+  click("按钮12");
+  EXPECT_EQ(w.Text("按钮12"), "将游戏窗口前台化");
+  click("按钮12");
+  EXPECT_EQ(w.Text("按钮12"), "将游戏窗口后台化");
+
+  browser->View()->page()->runJavaScript("window.open('http://127.0.0.1:9/next')");
+  EXPECT_TRUE(WaitFor([&] { return browser->View()->url().toString() == "http://127.0.0.1:9/next"; }, 10000));
+  EXPECT_EQ(browsers(), 1) << "no second window";
+
+  // Hidden to the tray the page keeps rendering: a capture still sees it.
+  browser->View()->setHtml("<body style='margin:0;background:rgb(200,40,40)'></body>");
+  Pause(1000);
+  browser->HideToTray();
+  Pause(500);
+  EXPECT_FALSE(browser->isVisible() && !browser->testAttribute(Qt::WA_DontShowOnScreen));
+  const platform::WindowHandle view = Program().Windows().Register(browser->View());
+  std::optional<recognition::PixelBuffer> pixels;
+  auto red = [&] {
+    recognition::CaptureRegion region{1, 1, 100, 100};
+    std::thread t([&] { pixels = Program().Capture().CapturePixels(view, region); });
+    while (t.joinable()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      if (pixels) t.join();
+    }
+    return pixels && !pixels->Empty() && pixels->At(50, 50) == 0xC82828u;
+  };
+  EXPECT_TRUE(WaitFor(red, 10000)) << "the page renders while in the tray";
+  browser->RestoreFromTray();
+  EXPECT_FALSE(browser->testAttribute(Qt::WA_DontShowOnScreen));
+  browser->close();
 }
 
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {

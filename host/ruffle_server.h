@@ -1,0 +1,53 @@
+// A minimal static HTTP server on 127.0.0.1 that hands the Ruffle web player's
+// files (its script and WebAssembly) to the pages of the game browser. Custom
+// URL schemes cannot serve the WebAssembly to fetch() in Qt 6.4, plain HTTP can.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+namespace host {
+
+// Serves the regular files lying directly in one directory, by GET and HEAD
+// only, to anyone on the loopback interface. Lives on the UI thread; replies
+// are written from the event loop. Every connection carries one request and
+// is closed once the reply has been written.
+class RuffleServer {
+ public:
+  explicit RuffleServer(const QString& directory);
+  RuffleServer(const RuffleServer&) = delete;
+  RuffleServer& operator=(const RuffleServer&) = delete;
+
+  // Starts listening on 127.0.0.1 at a free port; false when no port could be
+  // taken. Call once.
+  bool Start();
+  // The port listened on; 0 before a successful Start().
+  quint16 Port() const;
+  // "http://127.0.0.1:PORT/", the URL of the directory being served.
+  QString BaseUrl() const;
+
+ private:
+  struct Connection;
+  void Accept();
+  void Read(QTcpSocket* socket, Connection& connection);
+  void Reply(QTcpSocket* socket, Connection& connection, const QByteArray& head);
+  // The file's bytes, read once and kept; null when no such plain file exists.
+  const QByteArray* File(const QString& name);
+
+  QDir directory_;
+  QTcpServer server_;
+  QHash<QString, QByteArray> cache_;
+};
+
+// The directory holding Ruffle's files (ruffle.js and its companions), looked
+// for in this order: the CHENFAN_RUFFLE_DIR environment variable,
+// <executable dir>/ruffle, then the npm package in the source tree. The first
+// that holds ruffle.js wins; empty when none does.
+QString RufflePackageDir();
+
+}  // namespace host

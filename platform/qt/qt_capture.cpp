@@ -41,6 +41,14 @@ std::optional<WindowGeometry> QtCapture::Geometry(WindowHandle w) {
     QWidget* widget = windows_.WidgetOf(w);
     if (!widget) return std::nullopt;
     WindowGeometry g;
+    if (std::optional<QRect> box = windows_.SurfaceBox(w)) {
+      // A surface: a child window lying on its widget.
+      g.client = ToRect(QRect(widget->mapToGlobal(box->topLeft()), box->size()));
+      g.whole = g.client;
+      g.parent_client = ToRect(ClientOnScreen(widget));
+      g.top_client = ToRect(ClientOnScreen(widget->window()));
+      return g;
+    }
     g.client = ToRect(ClientOnScreen(widget));
     g.whole = widget->isWindow() ? ToRect(widget->frameGeometry()) : g.client;
     g.parent_client = widget->parentWidget() ? ToRect(ClientOnScreen(widget->parentWidget()))
@@ -54,6 +62,11 @@ std::optional<CapturedImage> QtCapture::SelfDraw(WindowHandle w) {
   return OnUiThread([&]() -> std::optional<CapturedImage> {
     QWidget* widget = windows_.WidgetOf(w);
     if (!widget) return std::nullopt;
+    if (std::optional<QRect> box = windows_.SurfaceBox(w)) {
+      const QImage part = widget->grab(*box).toImage();
+      if (part.isNull()) return std::nullopt;
+      return FromImage(part);
+    }
     const QImage client = widget->grab().toImage();
     if (client.isNull()) return std::nullopt;
     if (!widget->isWindow()) return FromImage(client);

@@ -127,9 +127,36 @@ WindowHandle QtWindows::HandleOf(QWidget* widget) {
   {
     std::lock_guard lock(mu_);
     for (const auto& [h, w] : widgets_)
-      if (w.data() == widget) return h;
+      if (w.data() == widget && !surfaces_.count(h)) return h;
   }
   return Register(widget);
+}
+
+std::vector<WindowHandle> QtWindows::SetSurfaces(QWidget* widget, const std::vector<QRect>& boxes,
+                                                 const std::string& class_name) {
+  HandleOf(widget);  // the widget itself is the surfaces' parent window
+  std::lock_guard lock(mu_);
+  std::vector<WindowHandle>& handles = surfaces_of_[widget];
+  while (handles.size() > boxes.size()) {
+    widgets_.erase(handles.back());
+    surfaces_.erase(handles.back());
+    handles.pop_back();
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (i == handles.size()) {
+      handles.push_back(next_++);
+      widgets_[handles[i]] = widget;
+    }
+    surfaces_[handles[i]] = {boxes[i], class_name};
+  }
+  return handles;
+}
+
+std::optional<QRect> QtWindows::SurfaceBox(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  auto it = surfaces_.find(w);
+  if (it == surfaces_.end()) return std::nullopt;
+  return it->second.box;
 }
 
 std::vector<WindowHandle> QtWindows::TopLevelWindows() {
@@ -149,13 +176,17 @@ std::vector<WindowHandle> QtWindows::Descendants(WindowHandle w) {
     QWidget* top = Widget(w);
     if (!top) return out;
     std::lock_guard lock(mu_);
-    for (const auto& [h, widget] : widgets_)
-      if (widget && widget != top && top->isAncestorOf(widget)) out.push_back(h);
+    for (const auto& [h, widget] : widgets_) {
+      if (!widget) continue;
+      const bool surface = surfaces_.count(h) != 0;
+      if ((widget != top || surface) && (widget == top || top->isAncestorOf(widget))) out.push_back(h);
+    }
     return out;
   });
 }
 
 std::string QtWindows::Title(WindowHandle w) {
+  if (SurfaceBox(w)) return {};
   return OnUiThread([&] {
     QWidget* widget = Widget(w);
     return widget ? widget->windowTitle().toStdString() : std::string();
@@ -163,6 +194,11 @@ std::string QtWindows::Title(WindowHandle w) {
 }
 
 std::string QtWindows::ClassName(WindowHandle w) {
+  {
+    std::lock_guard lock(mu_);
+    auto it = surfaces_.find(w);
+    if (it != surfaces_.end()) return it->second.class_name;
+  }
   return OnUiThread([&] {
     QWidget* widget = Widget(w);
     if (!widget) return std::string();
@@ -172,13 +208,19 @@ std::string QtWindows::ClassName(WindowHandle w) {
 }
 
 WindowHandle QtWindows::Parent(WindowHandle w) {
+  if (SurfaceBox(w)) {
+    return OnUiThread([&]() -> WindowHandle {
+      QWidget* widget = Widget(w);
+      return widget ? HandleOf(widget) : 0;
+    });
+  }
   return OnUiThread([&]() -> WindowHandle {
     QWidget* widget = Widget(w);
     if (!widget || widget->isWindow()) return 0;
     for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
       std::lock_guard lock(mu_);
       for (const auto& [h, candidate] : widgets_)
-        if (candidate.data() == p) return h;
+        if (candidate.data() == p && !surfaces_.count(h)) return h;
       if (p->isWindow()) break;
     }
     return 0;
@@ -225,7 +267,8 @@ uint8_t QtWindows::ScanCode(uint32_t vk) { return UsScanCode(vk); }
 Point QtWindows::CursorPosition(WindowHandle w) {
   return OnUiThread([&] {
     QPoint p = QCursor::pos();
-    if (QWidget* widget = w ? Widget(w) : nullptr) p = widget->mapFromGlobal(p);
+    if (QWidget* widget = w ? Widget(w) : nullptr)
+      p = widget->mapFromGlobal(p) - SurfaceBox(w).value_or(QRect()).topLeft();
     return Point{p.x(), p.y()};
   });
 }
@@ -248,13 +291,14 @@ void QtWindows::Deliver(const Delivery& d) {
   // changes on navigation: fetch it for every message.
   const bool web = window->inherits("QWebEngineView");
   QWidget* receiver = web && window->focusProxy() ? window->focusProxy() : window;
+  const QPoint shift = SurfaceBox(d.w).value_or(QRect()).topLeft();
 
   const unsigned long ts = d.timestamp;
 
   const uint32_t m = d.message;
   if (m >= kMouseMove && m <= kMouseWheel) {
-    const int16_t x = static_cast<int16_t>(d.lparam & 0xFFFF);
-    const int16_t y = static_cast<int16_t>((d.lparam >> 16) & 0xFFFF);
+    const int x = static_cast<int16_t>(d.lparam & 0xFFFF) + shift.x();
+    const int y = static_cast<int16_t>((d.lparam >> 16) & 0xFFFF) + shift.y();
     const QPointF local = receiver->mapFrom(window, QPoint(x, y));
     const QPointF scene = receiver->mapTo(receiver->window(), local.toPoint());
     const QPointF global = window->mapToGlobal(QPoint(x, y));

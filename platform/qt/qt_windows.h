@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/windows.h"
 
@@ -19,8 +22,19 @@ class QtWindows : public Windows {
  public:
   // Makes `widget` addressable as a window; safe from any thread.
   WindowHandle Register(QWidget* widget);
-  // The widget of `w`, or nullptr when it is gone. UI thread only.
+  // The widget of `w` (for a surface: the widget it lies on), or nullptr
+  // when it is gone. UI thread only.
   QWidget* WidgetOf(WindowHandle w) { return Widget(w); }
+
+  // Surfaces: rectangles of a widget that act as child windows of it (a
+  // Flash movie inside a web view). Input to a surface goes to the widget,
+  // shifted by the box; a capture is the widget's drawing cut to the box.
+  // Sets the surfaces of `widget` to `boxes` (widget coordinates), keeping
+  // the handles of the first ones; returns the handles in order. UI thread only.
+  std::vector<WindowHandle> SetSurfaces(QWidget* widget, const std::vector<QRect>& boxes,
+                                        const std::string& class_name);
+  // The box of surface `w` within its widget; nothing when `w` is no surface.
+  std::optional<QRect> SurfaceBox(WindowHandle w);
 
   bool Exists(WindowHandle w) override;
   // The program's top-level windows (registered on the way) and the
@@ -49,6 +63,12 @@ class QtWindows : public Windows {
 
   std::mutex mu_;
   std::map<WindowHandle, QPointer<QWidget>> widgets_;
+  struct Surface {
+    QRect box;
+    std::string class_name;
+  };
+  std::map<WindowHandle, Surface> surfaces_;             // their widgets are in widgets_
+  std::map<QWidget*, std::vector<WindowHandle>> surfaces_of_;
   WindowHandle next_ = 0x10000;
   std::map<WindowHandle, uint8_t> pending_lead_byte_;  // UI thread only
 };

@@ -5,6 +5,7 @@
 
 #include "assets/embedded_pictures.h"
 #include "host/qt_browser_placement.h"
+#include "host/qt_surface_tracker.h"
 #include "notice/remote_notice.h"
 #include "shell/web_links.h"
 
@@ -38,6 +39,8 @@ Application::Application(AppOptions options)
   panel_->OnEvent("按钮7", [this] { if (browsers_[1]) browsers_[1]->HideToTray(); });
   panel_->OnEvent("按钮8", [this] { if (browsers_[2]) browsers_[2]->HideToTray(); });
   panel_->OnEvent("按钮12", [this] { OnBackgroundButton(); });
+  panel_->OnEvent("按钮5", [this] { locator_.OnReactivate(); });
+  panel_->OnEvent("按钮3", [this] { locator_.OnBindingTest(); });
   panel_->OnEvent("时钟2", [this] { chat_.OnTick(); });
   panel_->OnEvent("按钮13", [this] {
     const std::string page = options_.tutorial_page.toString().toStdString();
@@ -56,6 +59,7 @@ void Application::Start() {
 void Application::OnCreated() {
   panel_->SetSelection("高级选择夹1", 0);
   time_.StartThread([this] { notice::FetchNotice(options_.notice_url, http_, *panel_, desktop_); });
+  locator_.Start();
   BuildCatalog();
   run_.RegisterHotKeys(hot_keys_);
 }
@@ -93,6 +97,7 @@ void Application::OpenBrowser(int kind) {
   }
   auto* browser = new host::GameBrowserWindow(kind, address, {sound_, time_, tray_, [this] { TogglePanel(); }});
   browsers_[kind] = browser;
+  new host::SurfaceTracker(browser->View(), windows_);
   browser->show();
   open_browser_.OpenBrowserKind = kind;
 }

@@ -8,6 +8,7 @@
 
 #include "host/browser_placement.h"
 #include "host/game_window.h"
+#include "host/game_window_locator.h"
 #include "host/qt_game_browser.h"
 #include "input/background_input.h"
 #include "platform/profile.h"
@@ -54,6 +55,7 @@ class Application {
   recognition::WindowCapture& Capture() { return capture_; }
   host::GameBrowserWindow* Browser(int kind) { return browsers_[kind]; }
   host::OpenBrowser& Opened() { return open_browser_; }
+  host::GameWindow& Game() { return game_window_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
   input::BackgroundInput& Input() { return input_; }
@@ -91,6 +93,7 @@ class Application {
   RunSwitch run_;
   SettingsFile settings_;
   ChatRepeater chat_;
+  host::GameWindowLocator locator_{*panel_, time_, windows_, capture_, game_window_, log_, game_};
   QPointer<host::GameBrowserWindow> browsers_[3];  // by kind 1, 2
 };
 

@@ -294,6 +294,29 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   browser->close();
 }
 
+TEST(GameBrowser, TheLocatorBindsAMovieAndInputLandsOnIt) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  w.SetText("编辑框5", "data:text/html,<body style='margin:0'><div style='height:120px'></div>"
+                       "<embed id=m src='game.swf' style='margin-left:80px;width:400px;height:300px;display:block'>"
+                       "<script>document.addEventListener('mousedown',e=>document.title='down '+e.clientX+','+e.clientY)"
+                       "</script></body>");
+  w.SetChecked("单选框1", true);
+  w.findChild<QAbstractButton*>("按钮2")->click();
+  host::GameBrowserWindow* browser = Program().Browser(1);
+  ASSERT_NE(browser, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "400"; }, 20000));
+  EXPECT_EQ(w.Text("标签6"), "300");
+  EXPECT_EQ(w.WindowTitle(), "晨帆辅助系列_热血海贼王V2.0");
+  EXPECT_EQ(w.ItemCount("组合框1"), 0) << "no game tab around the movie";
+  const platform::WindowHandle surface = Program().Game().GameWindowHandle;
+  EXPECT_EQ(Program().Windows().ClassName(surface), "MacromediaFlashPlayerActiveX");
+  std::thread click([&] { Program().Input().LeftClick(surface, {10, 20}, 0); });
+  EXPECT_TRUE(WaitFor([&] { return browser->View()->title() == "down 90,140"; }, 10000))
+      << browser->View()->title().toStdString();
+  click.join();
+  browser->close();
+}
+
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
   shell::ControlPanelWindow& w = Program().Panel();
   ASSERT_NE(Program().Run().HotKeyResults()[2], 0) << "F11 could not be taken";

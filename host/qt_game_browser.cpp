@@ -103,8 +103,15 @@ void GameBrowserWindow::Build(const QString& address) {
   auto* bar_address = static_cast<QLineEdit*>(Unit("编辑框1"));
   // The address exactly as typed: the engine decides how to read one without a scheme.
   connect(go, &QPushButton::clicked, this, [this, bar_address] { view_->setUrl(QUrl(bar_address->text())); });
-  connect(static_cast<QPushButton*>(Unit("按钮2")), &QPushButton::clicked, this, [this] {
-    if (services_.toggle_panel) services_.toggle_panel();
+  auto* panel_button = static_cast<QPushButton*>(Unit("按钮2"));
+  connect(panel_button, &QPushButton::clicked, this, [this, panel_button] {
+    if (panel_button->text() == "呼出辅助") {
+      if (services_.show_panel) services_.show_panel();
+      panel_button->setText("隐藏辅助");
+    } else {
+      if (services_.hide_panel) services_.hide_panel();
+      panel_button->setText("呼出辅助");
+    }
   });
   auto* alarm = static_cast<QPushButton*>(Unit("按钮3"));
   connect(alarm, &QPushButton::clicked, this, [alarm, alarm_timer] {

@@ -22,7 +22,9 @@ class GameBrowserWindow : public QWidget {
     platform::Sound& sound;
     platform::TimeThreads& time;
     platform::Tray& tray;
-    std::function<void()> toggle_panel;  // the window's 按钮2 "呼出辅助"
+    // The window's 按钮2: "呼出辅助" shows the control panel centred and on
+    // top, "隐藏辅助" hides it to the tray.
+    std::function<void()> show_panel, hide_panel;
   };
 
   // Creates the window of `kind` and loads `address` (the panel's 编辑框5).

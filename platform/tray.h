@@ -11,7 +11,8 @@ class Tray {
   virtual ~Tray() = default;
 
   // Shows an icon with tooltip `tip` under the key `owner` (a window title);
-  // `activated` runs on the UI thread when the player clicks the icon.
+  // `activated` runs on the UI thread when the player double-clicks the icon
+  // (a single click or a right click does nothing).
   // Returns false when the desktop has no notification area.
   virtual bool Show(const std::string& owner, const std::string& tip,
                     std::function<void()> activated) = 0;

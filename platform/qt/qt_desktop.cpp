@@ -2,6 +2,8 @@
 // connection runs on the UI thread; the screen size is cached from there.
 #include "platform/qt/qt_desktop.h"
 
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -85,11 +87,25 @@ ScreenSize QtDesktop::PrimaryScreenSize() { return ScreenSize{width_.load(), hei
 void QtDesktop::SetScreenSaverActive(bool active) {
   saver_active_ = active;
   OnUiThread([this, active] {
-    if (!saver_) return;
-    if (active) {
-      saver_->Release();
-    } else {
-      saver_->Hold();
+    if (saver_) {
+      if (active) {
+        saver_->Release();
+      } else {
+        saver_->Hold();
+      }
+    }
+    // A desktop's own screen-saver service (GNOME, KDE ...) ignores the X
+    // server's settings: ask it too, where one runs on the session bus.
+    QDBusInterface service("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                           "org.freedesktop.ScreenSaver");
+    if (!service.isValid()) return;
+    if (!active && inhibit_cookie_ == 0) {
+      const QDBusReply<uint> cookie =
+          service.call("Inhibit", QStringLiteral("chenfan"), QStringLiteral("长时间挂机"));
+      if (cookie.isValid()) inhibit_cookie_ = cookie.value();
+    } else if (active && inhibit_cookie_ != 0) {
+      service.call("UnInhibit", inhibit_cookie_);
+      inhibit_cookie_ = 0;
     }
   });
 }

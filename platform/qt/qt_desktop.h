@@ -40,6 +40,7 @@ class QtDesktop : public Desktop {
   std::atomic<int> width_{0}, height_{0};
   std::atomic<bool> saver_active_{true};
   std::unique_ptr<X11ScreenSaver> saver_;  // null when not on X11; UI thread only
+  unsigned inhibit_cookie_ = 0;            // the desktop service's inhibit, UI thread only
 };
 
 }  // namespace platform::qt

@@ -88,7 +88,7 @@ bool QtTray::ShowNow(const std::string& owner, const std::string& tip,
   QObject::connect(icon, &QSystemTrayIcon::activated, icon,
                    [callback = std::move(activated)](QSystemTrayIcon::ActivationReason reason) {
                      if (!callback) return;
-                     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                     if (reason == QSystemTrayIcon::DoubleClick) {
                        callback();
                      }
                    });

@@ -1,5 +1,7 @@
 #include "shell/qt/application.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +9,7 @@
 #include "host/qt_browser_placement.h"
 #include "host/qt_surface_tracker.h"
 #include "notice/remote_notice.h"
+#include "shell/unit_table.h"
 #include "shell/web_links.h"
 
 namespace shell {
@@ -40,6 +43,8 @@ Application::Application(AppOptions options)
   panel_->OnEvent("按钮8", [this] { if (browsers_[2]) browsers_[2]->HideToTray(); });
   panel_->OnEvent("按钮12", [this] { OnBackgroundButton(); });
   panel_->OnEvent("按钮5", [this] { locator_.OnReactivate(); });
+  panel_->OnEvent("按钮4", [this] { HidePanelToTray("晨帆系列辅助-双击图标打开辅助"); });
+  panel_->OnEvent("选择框4", [this] { OnScreenSaverGuard(); });
   panel_->OnEvent("按钮3", [this] { locator_.OnBindingTest(); });
   panel_->OnEvent("时钟2", [this] { chat_.OnTick(); });
   panel_->OnEvent("按钮13", [this] {
@@ -95,7 +100,9 @@ void Application::OpenBrowser(int kind) {
     browsers_[kind]->raise();
     return;
   }
-  auto* browser = new host::GameBrowserWindow(kind, address, {sound_, time_, tray_, [this] { TogglePanel(); }});
+  auto* browser = new host::GameBrowserWindow(
+      kind, address,
+      {sound_, time_, tray_, [this] { ShowPanelCentredOnTop(); }, [this] { HidePanelToTray("晨帆辅助系列"); }});
   browsers_[kind] = browser;
   new host::SurfaceTracker(browser->View(), windows_);
   browser->show();
@@ -114,13 +121,33 @@ void Application::OnBackgroundButton() {
   }
 }
 
-void Application::TogglePanel() {
-  if (panel_->isVisible()) {
-    panel_->hide();
+void Application::OnScreenSaverGuard() {
+  if (panel_->Checked("选择框4")) {
+    desktop_.SetScreenSaverActive(false);
+    log_.LogQuiet("        成功开启屏幕保护拦截");
   } else {
-    panel_->show();
-    panel_->raise();
+    desktop_.SetScreenSaverActive(true);
+    log_.LogQuiet("        已经关闭屏幕保护拦截");
   }
+}
+
+void Application::HidePanelToTray(const char* tip) {
+  // The panel keeps working while hidden: drivers read and write its units.
+  panel_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  panel_->hide();
+  tray_.Show(shell::kPanelTitle, tip, [this] {
+    panel_->show();
+    panel_->showNormal();
+  });
+}
+
+void Application::ShowPanelCentredOnTop() {
+  panel_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  QRect frame = panel_->frameGeometry();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) frame.moveCenter(screen->availableGeometry().center());
+  panel_->move(frame.topLeft());
+  panel_->show();
+  panel_->raise();
 }
 
 }  // namespace shell

@@ -66,7 +66,9 @@ class Application {
   void OnGo();
   void OpenBrowser(int kind);
   void OnBackgroundButton();
-  void TogglePanel();
+  void OnScreenSaverGuard();
+  void HidePanelToTray(const char* tip);
+  void ShowPanelCentredOnTop();
 
   AppOptions options_;
   platform::qt::QtTimeThreads time_;

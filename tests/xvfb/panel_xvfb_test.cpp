@@ -317,6 +317,29 @@ TEST(GameBrowser, TheLocatorBindsAMovieAndInputLandsOnIt) {
   browser->close();
 }
 
+TEST(ControlPanel, ScreenSaverGuardAndHidingToTheTray) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  auto timeout = [] {
+    const std::string q = Exec("xset", {"q"});
+    const auto at = q.find("timeout:");
+    return at == std::string::npos ? -1 : std::atoi(q.c_str() + at + 8);
+  };
+  Exec("xset", {"s", "600"});
+  w.findChild<QAbstractButton*>("选择框4")->click();
+  EXPECT_EQ(timeout(), 0) << "the X server's screen saver is off";
+  EXPECT_NE(w.Items("列表框1").back().find("        成功开启屏幕保护拦截"), std::string::npos);
+  w.findChild<QAbstractButton*>("选择框4")->click();
+  EXPECT_EQ(timeout(), 600) << "and back as it was";
+  EXPECT_NE(w.Items("列表框1").back().find("        已经关闭屏幕保护拦截"), std::string::npos);
+
+  w.findChild<QAbstractButton*>("按钮4")->click();
+  EXPECT_FALSE(w.isVisible());
+  w.SetText("标签32", "7");  // the hidden panel keeps working
+  EXPECT_EQ(w.Text("标签32"), "7");
+  w.SetText("标签32", "0");
+  w.show();
+}
+
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
   shell::ControlPanelWindow& w = Program().Panel();
   ASSERT_NE(Program().Run().HotKeyResults()[2], 0) << "F11 could not be taken";

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QColor>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTcpSocket>
 #include <QWebEnginePage>
@@ -157,7 +159,6 @@ TEST(RufflePage, PlaysFlashMovieAndTakesClicks) {
                    "window.RufflePlayer = window.RufflePlayer || {};"
                    "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {},"
                    " {logLevel: 'info'});"
-                   "document.addEventListener('pointerdown', e => console.log('pointerdown ' + e.clientX + ',' + e.clientY), true);"
                    "</script></head>"
                    "<body style='margin:0'><div style='position:absolute;left:30px;top:40px'>"
                    "<embed src='mouse-double-click.swf' width='100' height='20'></div></body></html>"),
@@ -169,6 +170,8 @@ TEST(RufflePage, PlaysFlashMovieAndTakesClicks) {
   ASSERT_TRUE(WaitFor([&] { return Evaluate(*page, state).toInt() == 2; }, 60000))
       << "console: " << (page->lines.empty() ? std::string() : page->lines.back());
 
+  QWidget* target = view.focusProxy();
+  ASSERT_NE(target, nullptr);
   const QVariantList box = Evaluate(*page, QStringLiteral(
       "(() => { const r = document.querySelector('ruffle-embed').getBoundingClientRect();"
       " return [r.left, r.top, r.width, r.height]; })()")).toList();
@@ -177,14 +180,22 @@ TEST(RufflePage, PlaysFlashMovieAndTakesClicks) {
   EXPECT_EQ(box[3].toInt(), 20);
 
   // The centre of rectangle A (x 0..19, y 0..19 on the stage).
-  QWidget* target = view.focusProxy();
-  ASSERT_NE(target, nullptr);
   const QPoint at(box[0].toInt() + 10, box[1].toInt() + 10);
+  // The first frame has run (and A listens) once A shows red on screen.
+  const auto red_at_a = [&](int low, int high) {
+    const QColor c = target->grab().toImage().pixelColor(at);
+    return c.red() >= low && c.red() <= high && c.green() < 20 && c.blue() < 20;
+  };
+  ASSERT_TRUE(WaitFor([&] { return red_at_a(235, 255); }, 30000))
+      << target->grab().toImage().pixelColor(at).name().toStdString();
   Send(target, QEvent::MouseMove, at, Qt::NoButton);
   Send(target, QEvent::MouseButtonPress, at, Qt::LeftButton);
   Send(target, QEvent::MouseButtonRelease, at, Qt::NoButton);
-  EXPECT_TRUE(WaitFor([&] { return page->Saw("Event click at A"); }, 20000));
-  for (const std::string& line : page->lines) std::cout << "console: " << line << "\n";
+  EXPECT_TRUE(WaitFor([&] { return page->Saw("Event click at A:"); }, 20000));
+  // A click darkens A (its red, 0xff, is multiplied by 0.8 on A and again
+  // on A.sprite, to about 0xa3), a double click would darken it far more.
+  EXPECT_TRUE(WaitFor([&] { return red_at_a(140, 215); }, 5000))
+      << target->grab().toImage().pixelColor(at).name().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/qt_game_browser.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,13 @@ void GameBrowserWindow::Build(const QString& address) {
     view_->setUrl(QUrl(QString::fromStdString(next.navigate_to)));
   });
 
+  view_->installEventFilter(this);
+  if (view_->focusProxy()) view_->focusProxy()->installEventFilter(this);
+  connect(view_, &QWebEngineView::loadStarted, this, [this] {
+    // The engine's input widget can be replaced on navigation.
+    if (view_->focusProxy()) view_->focusProxy()->installEventFilter(this);
+  });
+
   links_.Created();
   view_->setUrl(QUrl(address));
   bar_address->setText(address);
@@ -156,6 +164,11 @@ void GameBrowserWindow::CheckAlarms() {
     if (AlarmRings(first, now)) sound.PlayWav(AlarmSound(1));
     if (AlarmRings(second, now)) sound.PlayWav(AlarmSound(2));
   });
+}
+
+bool GameBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && event->spontaneous() && (isMinimized() || in_tray_)) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void GameBrowserWindow::HideToTray() {

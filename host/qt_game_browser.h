@@ -43,6 +43,11 @@ class GameBrowserWindow : public QWidget {
   // One alarm check as the 17 s timer runs it (public for tests).
   void CheckAlarms();
 
+ protected:
+  // A minimised window tells its widgets they are hidden, and a hidden web
+  // view stops drawing the page: those hide events are kept from the view.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Build(const QString& address);
   QWidget* Unit(const char* name) const;

@@ -154,7 +154,13 @@ void RuffleServer::Reply(QTcpSocket* socket, Connection& connection, const QByte
   // QTcpSocket keeps all of it in its write buffer and sends it piece by
   // piece; the connection is closed once bytesWritten has counted it all.
   connection.unwritten = bytes.size();
-  if (socket->write(bytes) != bytes.size()) socket->abort();
+  if (socket->write(bytes) != bytes.size()) {
+    socket->abort();
+    return;
+  }
+  // Hands the kernel what it takes now: a client that half-closes its side
+  // after the request makes Qt drop the socket with whatever is still queued.
+  socket->flush();
 }
 
 const QByteArray* RuffleServer::File(const QString& name) {

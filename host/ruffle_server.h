@@ -16,7 +16,9 @@ namespace host {
 // Serves the regular files lying directly in one directory, by GET and HEAD
 // only, to anyone on the loopback interface. Lives on the UI thread; replies
 // are written from the event loop. Every connection carries one request and
-// is closed once the reply has been written.
+// is closed once the reply has been written. Clients must keep their sending
+// side open until they have read the reply (browsers do): QTcpSocket treats a
+// half-close as a full one.
 class RuffleServer {
  public:
   explicit RuffleServer(const QString& directory);
@@ -40,8 +42,9 @@ class RuffleServer {
   const QByteArray* File(const QString& name);
 
   QDir directory_;
-  QTcpServer server_;
   QHash<QString, QByteArray> cache_;
+  // Last, so its sockets (and their handlers) go before the rest.
+  QTcpServer server_;
 };
 
 // The directory holding Ruffle's files (ruffle.js and its companions), looked

@@ -291,6 +291,22 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   EXPECT_TRUE(WaitFor(red, 10000)) << "the page renders while in the tray";
   browser->RestoreFromTray();
   EXPECT_FALSE(browser->testAttribute(Qt::WA_DontShowOnScreen));
+
+  // Minimised, the page keeps rendering too: a change made meanwhile shows in a capture.
+  Pause(500);
+  browser->showMinimized();
+  Pause(800);
+  browser->View()->page()->runJavaScript("document.body.style.background = 'rgb(40,200,40)'");
+  auto green = [&] {
+    pixels.reset();
+    recognition::CaptureRegion region{1, 1, 100, 100};
+    std::thread t([&] { pixels = Program().Capture().CapturePixels(view, region); });
+    while (!pixels) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    t.join();
+    return !pixels->Empty() && pixels->At(50, 50) == 0x28C828u;
+  };
+  EXPECT_TRUE(WaitFor(green, 10000)) << "the page renders while minimised";
+  browser->showNormal();
   browser->close();
 }
 

@@ -27,6 +27,9 @@ constexpr Extension kTypes[] = {
     {".wasm", "application/wasm"},
     {".map", "application/json"},
     {".json", "application/json"},
+    // Also pages and movies, for serving a local game page the same way.
+    {".html", "text/html; charset=utf-8"},
+    {".swf", "application/x-shockwave-flash"},
 };
 
 QByteArray ContentType(const QString& name) {
@@ -130,6 +133,15 @@ void RuffleServer::Read(QTcpSocket* socket, Connection& connection) {
   }
   const QByteArray& method = parts[0];
   const bool head_only = method == "HEAD";
+  if (method == "OPTIONS") {
+    // The browser's check before a page from the network reads from this
+    // machine: allow reading these files, nothing else.
+    Reply(socket, connection,
+          "HTTP/1.1 204 No Content\r\nAccess-Control-Allow-Origin: *\r\n"
+          "Access-Control-Allow-Methods: GET, HEAD\r\nAccess-Control-Allow-Private-Network: true\r\n"
+          "Content-Length: 0\r\nConnection: close\r\n\r\n");
+    return;
+  }
   if (method != "GET" && !head_only) {
     Reply(socket, connection, Refusal("405 Method Not Allowed", "Allow: GET, HEAD\r\n"));
     return;

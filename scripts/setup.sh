@@ -16,6 +16,9 @@ packages=(
   xvfb openbox xdotool x11-utils x11-xserver-utils
 )
 
+# Node.js and npm fetch the Ruffle web player; any recent ones will do.
+command -v npm >/dev/null || packages+=(nodejs npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,6 +30,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The Ruffle web player, exactly the version and bytes host/ruffle/package-lock.json names.
+if [ ! -f host/ruffle/node_modules/@ruffle-rs/ruffle/ruffle.js ]; then
+  npm ci --prefix host/ruffle --no-audit --no-fund --ignore-scripts
 fi
 
 if [ ! -f build/build.ninja ]; then

@@ -2,12 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWebEngineProfile>
 #include <cstdio>
 #include <cstdlib>
 
 #include "assets/embedded_pictures.h"
 #include "host/qt_browser_placement.h"
 #include "host/qt_surface_tracker.h"
+#include "host/ruffle_script.h"
 #include "notice/remote_notice.h"
 #include "shell/unit_table.h"
 #include "shell/web_links.h"
@@ -57,6 +59,14 @@ Application::Application(AppOptions options)
 }
 
 void Application::Start() {
+  // Every page gets the Ruffle web player, served from this machine, so its Flash movies play.
+  const QString ruffle_dir = host::RufflePackageDir();
+  if (!ruffle_dir.isEmpty()) {
+    ruffle_ = std::make_unique<host::RuffleServer>(ruffle_dir);
+    if (ruffle_->Start()) host::InstallRuffle(QWebEngineProfile::defaultProfile(), ruffle_->BaseUrl());
+  } else {
+    std::fprintf(stderr, "The Ruffle web player was not found: Flash movies will not play.\n");
+  }
   panel_->show();
   OnCreated();
 }

@@ -10,6 +10,7 @@
 #include "host/game_window.h"
 #include "host/game_window_locator.h"
 #include "host/qt_game_browser.h"
+#include "host/ruffle_server.h"
 #include "input/background_input.h"
 #include "platform/profile.h"
 #include "platform/qt/qt_capture.h"
@@ -97,6 +98,7 @@ class Application {
   ChatRepeater chat_;
   host::GameWindowLocator locator_{*panel_, time_, windows_, capture_, game_window_, log_, game_};
   QPointer<host::GameBrowserWindow> browsers_[3];  // by kind 1, 2
+  std::unique_ptr<host::RuffleServer> ruffle_;
 };
 
 }  // namespace shell

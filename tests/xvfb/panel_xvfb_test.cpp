@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include <thread>
 
 #include "platform/qt/font_setup.h"
+#include "host/ruffle_server.h"
 #include "shell/qt/application.h"
 #include "shell/unit_table.h"
 
@@ -354,6 +356,55 @@ TEST(ControlPanel, ScreenSaverGuardAndHidingToTheTray) {
   EXPECT_EQ(w.Text("标签32"), "7");
   w.SetText("标签32", "0");
   w.show();
+}
+
+// The Flash test movie (stage 100 x 20: A red x 0..19, B green x 20..59 with
+// C blue x 40..59 over it, D cyan x 60..79) in a page served from this machine.
+TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
+  QTemporaryDir site;
+  QFile::copy(QString(CHENFAN_SOURCE_DIR) + "/../shared/testdata/flash/mouse-double-click.swf",
+              site.filePath("movie.swf"));
+  QFile page(site.filePath("game.html"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<!DOCTYPE html><html><body style='margin:0'><div style='height:50px'></div>"
+             "<embed src='movie.swf' width='100' height='20' style='margin-left:30px'></body></html>");
+  page.close();
+  host::RuffleServer server(site.path());
+  ASSERT_TRUE(server.Start());
+
+  shell::ControlPanelWindow& w = Program().Panel();
+  w.SetText("编辑框5", (server.BaseUrl() + "game.html").toStdString());
+  w.SetChecked("单选框1", true);
+  w.findChild<QAbstractButton*>("按钮2")->click();
+  host::GameBrowserWindow* browser = Program().Browser(1);
+  ASSERT_NE(browser, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "100"; }, 30000))
+      << w.Text("标签4") << " x " << w.Text("标签6") << " handle " << Program().Game().GameWindowHandle
+      << " title " << browser->View()->title().toStdString();
+  EXPECT_EQ(w.Text("标签6"), "20");
+  const platform::WindowHandle surface = Program().Game().GameWindowHandle;
+
+  auto pixel = [&](int x, int y) {
+    std::optional<recognition::PixelBuffer> pixels;
+    recognition::CaptureRegion region{1, 1, 100, 20};
+    std::thread t([&] { pixels = Program().Capture().CapturePixels(surface, region); });
+    while (!pixels) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    t.join();
+    return pixels->Empty() ? 0u : pixels->At(y, x);
+  };
+  ASSERT_TRUE(WaitFor([&] { return pixel(10, 10) == 0xF80000u; }, 30000)) << "rectangle A, red, once the movie runs";
+  Pause(500);
+
+  std::thread click([&] { Program().Input().LeftClick(surface, {10, 10}, 0); });
+  EXPECT_TRUE(WaitFor([&] { const uint32_t v = pixel(10, 10); return v < 0xE00000u && v > 0x800000u; }, 10000))
+      << "a click darkens A";
+  click.join();
+  Pause(800);
+  std::thread twice([&] { Program().Input().LeftDoubleClick(surface, {30, 10}, 0); });
+  // Two plain clicks would leave B at 0.64 of its green; a double click takes it to about 0.26.
+  EXPECT_TRUE(WaitFor([&] { return ((pixel(30, 10) >> 8) & 0xFF) < 0x80; }, 10000)) << "a double click on B";
+  twice.join();
+  browser->close();
 }
 
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {

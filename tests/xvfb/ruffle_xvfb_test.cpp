@@ -7,11 +7,14 @@
 #include "screen_test_support.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -25,9 +28,10 @@ namespace {
 
 using screen_test::WaitFor;
 
+// The shared test movies, in the folder beside the repository.
 const QString kFlashDir = QStringLiteral(CHENFAN_SOURCE_DIR "/../shared/testdata/flash");
 
-// Sends `request` in the given pieces (each one on the wire before the next)
+// Sends a request in the given pieces (each one on the wire before the next)
 // and returns everything the server sent until it closed the connection.
 QByteArray Exchange(quint16 port, const std::vector<QByteArray>& pieces) {
   QTcpSocket socket;
@@ -104,6 +108,21 @@ TEST(RuffleServer, ServesPackageFilesOnly) {
     EXPECT_TRUE(reply.startsWith("HTTP/1.1 " + r.status + " ")) << r.request.left(40).toStdString()
                                                                << " -> " << reply.left(40).toStdString();
   }
+}
+
+TEST(RufflePackageDir, PrefersTheEnvironmentWhenItHoldsRuffle) {
+  QTemporaryDir chosen;
+  QFile script(chosen.filePath("ruffle.js"));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.close();
+  qputenv("CHENFAN_RUFFLE_DIR", chosen.path().toUtf8());
+  EXPECT_EQ(host::RufflePackageDir(), chosen.path());
+  QTemporaryDir empty;
+  qputenv("CHENFAN_RUFFLE_DIR", empty.path().toUtf8());
+  const QString fallback = host::RufflePackageDir();
+  qunsetenv("CHENFAN_RUFFLE_DIR");
+  EXPECT_EQ(fallback, host::RufflePackageDir());
+  EXPECT_TRUE(QFileInfo::exists(fallback + "/ruffle.js"));
 }
 
 class RecordingPage : public QWebEnginePage {

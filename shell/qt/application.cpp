@@ -105,7 +105,8 @@ void Application::OnGo() {
 
 void Application::OpenBrowser(int kind) {
   const QString address = QString::fromStdString(panel_->Text("编辑框5"));
-  if (browsers_[kind]) {
+  // A window closed by the player is gone even while Qt has yet to delete it.
+  if (browsers_[kind] && browsers_[kind]->isVisible()) {
     browsers_[kind]->show();
     browsers_[kind]->raise();
     return;

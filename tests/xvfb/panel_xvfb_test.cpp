@@ -41,8 +41,15 @@ using screen_test::Exec;
 using screen_test::Pause;
 using screen_test::WaitFor;
 
+// Closes a game browser and lets Qt delete it now.
+void CloseBrowser(QWidget* browser) {
+  browser->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The program's own panel in this process, made on first use: the first test
 // runs a separate program that must be able to take the hot keys itself.
+
 shell::Application& Program() {
   static shell::Application* app = [] {
     shell::AppOptions options;
@@ -309,7 +316,7 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   };
   EXPECT_TRUE(WaitFor(green, 10000)) << "the page renders while minimised";
   browser->showNormal();
-  browser->close();
+  CloseBrowser(browser);
 }
 
 TEST(GameBrowser, TheLocatorBindsAMovieAndInputLandsOnIt) {
@@ -332,7 +339,7 @@ TEST(GameBrowser, TheLocatorBindsAMovieAndInputLandsOnIt) {
   EXPECT_TRUE(WaitFor([&] { return browser->View()->title() == "down 90,140"; }, 10000))
       << browser->View()->title().toStdString();
   click.join();
-  browser->close();
+  CloseBrowser(browser);
 }
 
 TEST(ControlPanel, ScreenSaverGuardAndHidingToTheTray) {
@@ -378,6 +385,7 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   w.findChild<QAbstractButton*>("按钮2")->click();
   host::GameBrowserWindow* browser = Program().Browser(1);
   ASSERT_NE(browser, nullptr);
+  w.findChild<QAbstractButton*>("按钮5")->click();  // a new search: the last game window is gone
   ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "100"; }, 30000))
       << w.Text("标签4") << " x " << w.Text("标签6") << " handle " << Program().Game().GameWindowHandle
       << " title " << browser->View()->title().toStdString();
@@ -404,7 +412,7 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   // Two plain clicks would leave B at 0.64 of its green; a double click takes it to about 0.26.
   EXPECT_TRUE(WaitFor([&] { return ((pixel(30, 10) >> 8) & 0xFF) < 0x80; }, 10000)) << "a double click on B";
   twice.join();
-  browser->close();
+  CloseBrowser(browser);
 }
 
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {

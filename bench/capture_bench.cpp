@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QWebEngineView>
 
 #include "platform/memory/block_fonts.h"
 #include "platform/qt/qt_capture.h"
@@ -41,9 +43,32 @@ void BM_FindGlyphWithCapture(benchmark::State& state) {
 }
 BENCHMARK(BM_FindGlyphWithCapture)->Unit(benchmark::kMillisecond);
 
+// The capture of a 1000 x 600 game surface inside a web view (the page's
+// drawing cut to the surface's box), read into pixels.
+void BM_CaptureWebSurface1000x600(benchmark::State& state) {
+  QWebEngineView view;
+  view.resize(1024, 700);
+  view.setHtml("<body style='margin:0;background:linear-gradient(90deg,#123,#fa5)'></body>");
+  view.show();
+  QElapsedTimer wait;
+  wait.start();
+  while (wait.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  platform::qt::QtWindows windows;
+  platform::qt::QtCapture platform(windows);
+  recognition::WindowCapture capture(platform);
+  const platform::WindowHandle surface = windows.SetSurfaces(&view, {QRect(12, 50, 1000, 600)}, "MacromediaFlashPlayerActiveX")[0];
+  for (auto _ : state) {
+    recognition::CaptureRegion region{1, 1, 1000, 600};
+    auto pixels = capture.CapturePixels(surface, region);
+    if (!pixels || pixels->width != 1000) state.SkipWithError("no capture");
+  }
+}
+BENCHMARK(BM_CaptureWebSurface1000x600)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under bench/../tests/xvfb/run.sh it uses that X server; alone, no screen.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -97,6 +97,11 @@ void Application::BuildCatalog() {
   }
 }
 
+void Application::Go(const std::string& address) {
+  panel_->SetText("编辑框5", address);
+  OnGo();
+}
+
 void Application::OnGo() {
   if (panel_->Checked("单选框1")) OpenBrowser(1);
   if (panel_->Checked("单选框2")) OpenBrowser(2);

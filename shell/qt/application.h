@@ -48,6 +48,8 @@ class Application {
 
   // Shows the panel and runs its creation handler.
   void Start();
+  // Puts `address` into 编辑框5 and presses "GO".
+  void Go(const std::string& address);
 
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }

@@ -64,5 +64,9 @@ int main(int argc, char** argv) {
     options.label_face = app.arguments()[at + 1].toStdString();
   shell::Application program(options);
   program.Start();
+  // --go ADDRESS: open the game browser on ADDRESS at once, as typing it into
+  // 编辑框5 and pressing "GO" would.
+  if (const int at = app.arguments().indexOf(QStringLiteral("--go")); at >= 0 && at + 1 < app.arguments().size())
+    program.Go(app.arguments()[at + 1].toStdString());
   return app.exec();
 }

@@ -380,16 +380,20 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   ASSERT_TRUE(server.Start());
 
   shell::ControlPanelWindow& w = Program().Panel();
+  const bool stale = Program().Game().GameWindowHandle != 0;  // bound by an earlier test
   w.SetText("编辑框5", (server.BaseUrl() + "game.html").toStdString());
   w.SetChecked("单选框1", true);
+  QElapsedTimer go;
+  go.start();
   w.findChild<QAbstractButton*>("按钮2")->click();
   host::GameBrowserWindow* browser = Program().Browser(1);
   ASSERT_NE(browser, nullptr);
-  w.findChild<QAbstractButton*>("按钮5")->click();  // a new search: the last game window is gone
+  if (stale) w.findChild<QAbstractButton*>("按钮5")->click();  // a new search: that window is gone
   ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "100"; }, 30000))
       << w.Text("标签4") << " x " << w.Text("标签6") << " handle " << Program().Game().GameWindowHandle
       << " title " << browser->View()->title().toStdString();
   EXPECT_EQ(w.Text("标签6"), "20");
+  if (!stale) std::printf("measure: GO to the locator's bind %lld ms\n", static_cast<long long>(go.elapsed()));
   const platform::WindowHandle surface = Program().Game().GameWindowHandle;
 
   auto pixel = [&](int x, int y) {

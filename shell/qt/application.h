@@ -59,6 +59,7 @@ class Application {
   host::GameBrowserWindow* Browser(int kind) { return browsers_[kind]; }
   host::OpenBrowser& Opened() { return open_browser_; }
   host::GameWindow& Game() { return game_window_; }
+  platform::TimeThreads& Time() { return time_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
   input::BackgroundInput& Input() { return input_; }

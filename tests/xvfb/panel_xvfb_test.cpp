@@ -419,6 +419,46 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   CloseBrowser(browser);
 }
 
+// stage-keys.swf traces the keys its stage receives; the page turns the trace
+// of Enter into its title.
+TEST(GameBrowser, AFlashMovieReceivesEnter) {
+  QTemporaryDir site;
+  QFile::copy(QString(CHENFAN_SOURCE_DIR) + "/../shared/testdata/flash/stage-keys.swf", site.filePath("keys.swf"));
+  QFile page(site.filePath("keys.html"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<!DOCTYPE html><html><head><script>"
+             "window.RufflePlayer = window.RufflePlayer || {};"
+             "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {}, {logLevel: 'info'});"
+             "for (const k of ['log', 'info', 'debug', 'warn']) { const f = console[k];"
+             "  console[k] = (...a) => { const t = a.join(' ');"
+             "    if (t.includes('Loaded!')) document.title = 'loaded';"
+             "    if (t.includes('onKeyDown(13,13)')) document.title = 'enter'; f.apply(console, a); }; }"
+             "</script></head><body style='margin:0'><embed src='keys.swf' width='200' height='100'></body></html>");
+  page.close();
+  host::RuffleServer server(site.path());
+  ASSERT_TRUE(server.Start());
+  shell::ControlPanelWindow& w = Program().Panel();
+  const bool stale = Program().Game().GameWindowHandle != 0;
+  w.SetText("编辑框5", (server.BaseUrl() + "keys.html").toStdString());
+  w.SetChecked("单选框1", true);
+  w.findChild<QAbstractButton*>("按钮2")->click();
+  host::GameBrowserWindow* browser = Program().Browser(1);
+  ASSERT_NE(browser, nullptr);
+  if (stale) w.findChild<QAbstractButton*>("按钮5")->click();
+  ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "200"; }, 30000));
+  ASSERT_TRUE(WaitFor([&] { return browser->View()->title() == "loaded"; }, 30000));
+  const platform::WindowHandle surface = Program().Game().GameWindowHandle;
+  browser->move(-2000, -2000);  // off screen, as the chores run it
+  std::thread keys([&] {
+    Program().Input().LeftClick(surface, {100, 50}, 0);  // the movie takes the keyboard focus
+    Program().Time().Sleep(300);
+    Program().Input().KeyPress(surface, 0x0D, 0);
+  });
+  EXPECT_TRUE(WaitFor([&] { return browser->View()->title() == "enter"; }, 10000)) << browser->View()->title().toStdString();
+  keys.join();
+  CloseBrowser(browser);
+}
+
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
   shell::ControlPanelWindow& w = Program().Panel();
   ASSERT_NE(Program().Run().HotKeyResults()[2], 0) << "F11 could not be taken";

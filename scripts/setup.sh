@@ -33,8 +33,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The Ruffle web player, exactly the version and bytes host/ruffle/package-lock.json names.
+# Without it the program runs, but Flash movies do not play.
 if [ ! -f host/ruffle/node_modules/@ruffle-rs/ruffle/ruffle.js ]; then
-  npm ci --prefix host/ruffle --no-audit --no-fund --ignore-scripts
+  if ! npm ci --prefix host/ruffle --no-audit --no-fund --ignore-scripts; then
+    echo "WARNING: the Ruffle web player could not be fetched from the npm registry;" >&2
+    echo "         Flash movies will not play and the tests that need them are skipped." >&2
+  fi
 fi
 
 if [ ! -f build/build.ninja ]; then

@@ -368,6 +368,7 @@ TEST(ControlPanel, ScreenSaverGuardAndHidingToTheTray) {
 // The Flash test movie (stage 100 x 20: A red x 0..19, B green x 20..59 with
 // C blue x 40..59 over it, D cyan x 60..79) in a page served from this machine.
 TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
+  if (host::RufflePackageDir().isEmpty()) GTEST_SKIP() << "the Ruffle web player is not installed";
   QTemporaryDir site;
   QFile::copy(QString(CHENFAN_SOURCE_DIR) + "/../shared/testdata/flash/mouse-double-click.swf",
               site.filePath("movie.swf"));
@@ -422,6 +423,7 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
 // stage-keys.swf traces the keys its stage receives; the page turns the trace
 // of Enter into its title.
 TEST(GameBrowser, AFlashMovieReceivesEnter) {
+  if (host::RufflePackageDir().isEmpty()) GTEST_SKIP() << "the Ruffle web player is not installed";
   QTemporaryDir site;
   QFile::copy(QString(CHENFAN_SOURCE_DIR) + "/../shared/testdata/flash/stage-keys.swf", site.filePath("keys.swf"));
   QFile page(site.filePath("keys.html"));

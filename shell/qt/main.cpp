@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
   platform::qt::UseShippedFontConfig((exe_dir / "assets/fonts/fonts.conf").string());
   // Chromium refuses to start its sandbox as root.
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+  // The engine's software scene back-end: far cheaper on the CPU for a page
+  // that runs for hours, and its off-screen drawing (our captures) is fast.
+  setenv("QT_QUICK_BACKEND", "software", 0);
   QApplication app(argc, argv);
   app.setFont(QFont(QStringLiteral("WenQuanYi Micro Hei"), 9));
   QIcon icon;

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QWebEngineView>
 #include <QListWidget>
@@ -32,6 +33,9 @@
 
 #include "platform/qt/font_setup.h"
 #include "host/ruffle_server.h"
+#include "platform/memory/fake_tray.h"
+#include "platform/memory/recording_sound.h"
+#include "platform/memory/virtual_time.h"
 #include "shell/qt/application.h"
 #include "shell/unit_table.h"
 
@@ -459,6 +463,32 @@ TEST(GameBrowser, AFlashMovieReceivesEnter) {
   EXPECT_TRUE(WaitFor([&] { return browser->View()->title() == "enter"; }, 10000)) << browser->View()->title().toStdString();
   keys.join();
   CloseBrowser(browser);
+}
+
+TEST(GameBrowser, TheAlarmRingsInItsMinuteOnly) {
+  platform::memory::VirtualTimeThreads clock({2026, 12, 12, 8, 29, 50});
+  platform::memory::RecordingSound sound;
+  platform::memory::FakeTray tray;
+  host::GameBrowserWindow browser(1, "about:blank", {sound, clock, tray, {}, {}});
+  browser.findChild<QCheckBox*>("选择框1")->setChecked(true);
+  browser.findChild<QLineEdit*>("编辑框2")->setText("8");
+  browser.findChild<QLineEdit*>("编辑框3")->setText("30");
+  auto* alarm = browser.findChild<QPushButton*>("按钮3");
+  alarm->click();
+  EXPECT_EQ(alarm->text().toStdString(), "关闭闹钟");
+  EXPECT_EQ(browser.findChild<QTimer*>("时钟1")->interval(), 17000);
+  // The checks as the 17 s timer makes them, with the local time moving on.
+  std::vector<size_t> rung;
+  for (int check = 0; check < 7; ++check) {
+    browser.CheckAlarms();
+    clock.RunFor(17000);
+    rung.push_back(sound.WavCount());
+  }
+  // 8:29:50 no; 8:30:07, :24, :41, :58 yes; 8:31:15 and later no.
+  EXPECT_EQ(rung, (std::vector<size_t>{0, 1, 2, 3, 4, 4, 4}));
+  alarm->click();
+  EXPECT_FALSE(browser.findChild<QTimer*>("时钟1")->isActive());
+  clock.Shutdown();
 }
 
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {

@@ -22,6 +22,13 @@ struct ChoreStates {
   std::atomic<int32_t> GoldRenewState{0};
   std::atomic<int32_t> OrderState{0};
   std::atomic<int32_t> MapGrindState{0};
+
+  // The chores' counters, kept for the whole process (never reset by a stop).
+  struct Arena {
+    std::atomic<int32_t> entries{0};      // arena opened from the main screen
+    std::atomic<int32_t> counted_runs{0};  // entries made while 选择框17 was checked
+    std::atomic<int32_t> challenges{0};    // challenge steps, back to 0 after the third
+  } arena;
 };
 
 using StateField = std::atomic<int32_t> ChoreStates::*;

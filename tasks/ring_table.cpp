@@ -1,5 +1,6 @@
 #include "tasks/ring_table.h"
 
+#include "tasks/arena.h"
 #include "tasks/close_windows.h"
 
 namespace tasks {
@@ -8,8 +9,9 @@ namespace {
 using R = StateRole;
 using D = DriverId;
 
-constexpr StateEntry kArena[] = {{1, R::Step}, {2, R::Step}, {3, R::Step},
-                                 {4, R::Step, CloseOpenWindows}, {5, R::HandOver}, {6, R::Idle}};
+constexpr StateEntry kArena[] = {{1, R::Step, ArenaFindArena}, {2, R::Step, ArenaChallenge},
+                                 {3, R::Step, ArenaConfirm},  {4, R::Step, CloseOpenWindows},
+                                 {5, R::HandOver},            {6, R::Idle}};
 constexpr StateEntry kEnhanceRow[] = {{1, R::Step}, {2, R::Step}, {3, R::Step},
                                       {4, R::Step}, {5, R::HandOver}, {6, R::Idle}};
 constexpr StateEntry kEnhanceRow4[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::Step},

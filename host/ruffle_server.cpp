@@ -30,6 +30,7 @@ constexpr Extension kTypes[] = {
     // Also pages and movies, for serving a local game page the same way.
     {".html", "text/html; charset=utf-8"},
     {".swf", "application/x-shockwave-flash"},
+    {".png", "image/png"},
 };
 
 QByteArray ContentType(const QString& name) {

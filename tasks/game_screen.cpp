@@ -1,29 +1,52 @@
 #include "tasks/game_screen.h"
 
+#include <chrono>
+#include <cstdio>
+#include <string>
+
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 
 namespace tasks {
+namespace {
+
+// Times one search when asked, printing "timing: <what> <name> <ms> ms <found>".
+template <class Search>
+auto Timed(bool on, const char* what, std::string_view name, Search search) {
+  if (!on) return search();
+  const auto start = std::chrono::steady_clock::now();
+  auto result = search();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  std::fprintf(stderr, "timing: %s %.*s %.2f ms %s\n", what, static_cast<int>(name.size()), name.data(),
+               took.count(), result ? "found" : "not found");
+  return result;
+}
+
+}  // namespace
 
 std::optional<GamePoint> GameScreen::FindLabel(std::string_view text, int32_t colour,
                                                const SearchRegion& region, int order) {
   // Window 0 would be the whole screen: before the game is found nothing is searched.
   if (Game() == 0) return std::nullopt;
-  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-  recognition::ResultPoint at;
-  if (!recognition::FindGlyph(capture_, Game(), catalog_.Glyph(text), colour, r, order, &at))
-    return std::nullopt;
-  return GamePoint{at.x, at.y};
+  return Timed(timings_, "FindLabel", text, [&]() -> std::optional<GamePoint> {
+    recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
+    recognition::ResultPoint at;
+    if (!recognition::FindGlyph(capture_, Game(), catalog_.Glyph(text), colour, r, order, &at))
+      return std::nullopt;
+    return GamePoint{at.x, at.y};
+  });
 }
 
 std::optional<GamePoint> GameScreen::FindPicture(std::string_view name, const SearchRegion& region,
                                                  int order) {
   if (Game() == 0) return std::nullopt;
-  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-  recognition::ResultPoint at;
-  if (!recognition::FindImage(capture_, Game(), catalog_.Picture(name), r, order, &at))
-    return std::nullopt;
-  return GamePoint{at.x, at.y};
+  return Timed(timings_, "FindPicture", name, [&]() -> std::optional<GamePoint> {
+    recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
+    recognition::ResultPoint at;
+    if (!recognition::FindImage(capture_, Game(), catalog_.Picture(name), r, order, &at))
+      return std::nullopt;
+    return GamePoint{at.x, at.y};
+  });
 }
 
 void GameScreen::LeftClick(GamePoint at) { input_.LeftClick(Game(), {at.x, at.y}, 0); }

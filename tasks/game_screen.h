@@ -3,6 +3,8 @@
 // background-input object, all addressed to the published game window.
 #pragma once
 
+#include <atomic>
+
 #include "host/game_window.h"
 #include "input/background_input.h"
 #include "recognition/window_capture.h"
@@ -28,6 +30,10 @@ class GameScreen : public GameActions {
   // (1, 1) and the screen's size.
   SearchRegion ScreenRegion() override;
 
+  // A debugging aid, off by default: every search's capture + search time
+  // written to standard error.
+  void SetTimings(bool on) { timings_ = on; }
+
  private:
   platform::WindowHandle Game() const { return game_.GameWindowHandle; }
 
@@ -35,6 +41,7 @@ class GameScreen : public GameActions {
   const GameLabelCatalog& catalog_;
   input::BackgroundInput& input_;
   const host::GameWindow& game_;
+  std::atomic<bool> timings_{false};
 };
 
 }  // namespace tasks

@@ -35,6 +35,7 @@ Application::Application(AppOptions options)
       run_(*panel_, ring_, sound_, open_browser_, *placement_),
       settings_(*panel_, profile_, options_.settings_path),
       chat_(*panel_, time_, input_, game_window_) {
+  game_.SetTimings(options_.timings);
   panel_->OnEvent("按钮1", [this] { run_.OnRunButton(); });
   panel_->OnEvent("按钮2", [this] { OnGo(); });
   panel_->OnEvent("按钮9", [this] { settings_.SaveSettings(); });
@@ -95,6 +96,11 @@ void Application::BuildCatalog() {
       break;
     }
   }
+}
+
+std::string Application::PracticeUrl() {
+  if (!practice_) practice_ = std::make_unique<host::PracticeGame>(fonts_, options_.label_face);
+  return practice_->Url().toStdString();
 }
 
 void Application::Go(const std::string& address) {

@@ -10,6 +10,7 @@
 #include "host/game_window.h"
 #include "host/game_window_locator.h"
 #include "host/qt_game_browser.h"
+#include "host/practice_game.h"
 #include "host/ruffle_server.h"
 #include "input/background_input.h"
 #include "platform/profile.h"
@@ -40,6 +41,7 @@ struct AppOptions {
   std::string settings_path;  // the settings file
   std::string notice_url;     // the remote notice; empty: none
   std::string label_face = "宋体";  // a face name or the game's own font file
+  bool timings = false;             // print every search's time to standard error
 };
 
 class Application {
@@ -50,6 +52,8 @@ class Application {
   void Start();
   // Puts `address` into 编辑框5 and presses "GO".
   void Go(const std::string& address);
+  // The offline practice game's address, starting it on first use.
+  std::string PracticeUrl();
 
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }
@@ -60,6 +64,7 @@ class Application {
   host::OpenBrowser& Opened() { return open_browser_; }
   host::GameWindow& Game() { return game_window_; }
   platform::TimeThreads& Time() { return time_; }
+  tasks::GameScreen& Screen() { return game_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
   input::BackgroundInput& Input() { return input_; }
@@ -102,6 +107,7 @@ class Application {
   host::GameWindowLocator locator_{*panel_, time_, windows_, capture_, game_window_, log_, game_};
   QPointer<host::GameBrowserWindow> browsers_[3];  // by kind 1, 2
   std::unique_ptr<host::RuffleServer> ruffle_;
+  std::unique_ptr<host::PracticeGame> practice_;
 };
 
 }  // namespace shell

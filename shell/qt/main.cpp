@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   options.tutorial_page = QUrl::fromLocalFile(pages.absoluteFilePath(QStringLiteral("tutorial.html")));
   options.settings_path = SettingsPath();
   options.notice_url = NoticeUrl(app.arguments());
+  options.timings = app.arguments().contains(QStringLiteral("--timings"));
   // --font FILE: the game's own Song font file, for labels exactly as the game draws them.
   if (const int at = app.arguments().indexOf(QStringLiteral("--font")); at >= 0 && at + 1 < app.arguments().size())
     options.label_face = app.arguments()[at + 1].toStdString();
@@ -71,5 +72,7 @@ int main(int argc, char** argv) {
   // 编辑框5 and pressing "GO" would.
   if (const int at = app.arguments().indexOf(QStringLiteral("--go")); at >= 0 && at + 1 < app.arguments().size())
     program.Go(app.arguments()[at + 1].toStdString());
+  // --practice: the same on the offline practice game.
+  if (app.arguments().contains(QStringLiteral("--practice"))) program.Go(program.PracticeUrl());
   return app.exec();
 }

@@ -70,7 +70,10 @@ double Tune(double t, int channel) {
 }  // namespace
 
 std::vector<uint8_t> AlarmSound(int which) {
-  return which == 1 ? Render(15.1, Chime) : Render(16.7, Tune);
+  // Made once: an alarm check runs every 17 s and may ring each time.
+  static const std::vector<uint8_t> chime = Render(15.1, Chime);
+  static const std::vector<uint8_t> tune = Render(16.7, Tune);
+  return which == 1 ? chime : tune;
 }
 
 }  // namespace host

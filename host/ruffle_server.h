@@ -13,7 +13,8 @@ class QTcpSocket;
 
 namespace host {
 
-// Serves the regular files lying directly in one directory, by GET and HEAD
+// Serves the regular files lying directly in one directory (the Ruffle
+// package; also the practice game), by GET and HEAD
 // only, to anyone on the loopback interface. Lives on the UI thread; replies
 // are written from the event loop. Every connection carries one request and
 // is closed once the reply has been written. Clients must keep their sending

@@ -39,21 +39,4 @@ class GameActions {
   virtual SearchRegion ScreenRegion() = 0;
 };
 
-// No game window bound: every search fails and every click or key is lost,
-// which is what the chores see before the game is found.
-class NoGame : public GameActions {
- public:
-  std::optional<GamePoint> FindLabel(std::string_view, int32_t, const SearchRegion&, int) override {
-    return std::nullopt;
-  }
-  std::optional<GamePoint> FindPicture(std::string_view, const SearchRegion&, int) override {
-    return std::nullopt;
-  }
-  void LeftClick(GamePoint) override {}
-  void LeftDoubleClick(GamePoint) override {}
-  void KeyPress(int) override {}
-  void SendText(std::string_view) override {}
-  SearchRegion ScreenRegion() override { return {1, 1, 0, 0}; }
-};
-
 }  // namespace tasks

@@ -15,6 +15,12 @@
 
 namespace platform::qt {
 
+// Whether the calling thread is the application's (UI) thread.
+inline bool IsUiThread() {
+  QCoreApplication* app = QCoreApplication::instance();
+  return app != nullptr && QThread::currentThread() == app->thread();
+}
+
 // Runs `f` at once when called on the application's thread; otherwise queues
 // it to that thread and waits for it to finish. When there is no application
 // or it is shutting down, `f` does not run and a default-constructed result
@@ -24,7 +30,7 @@ auto OnUiThread(F&& f) -> std::invoke_result_t<std::decay_t<F>&> {
   using Result = std::invoke_result_t<std::decay_t<F>&>;
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || QCoreApplication::closingDown()) return Result();
-  if (QThread::currentThread() == app->thread()) return f();
+  if (IsUiThread()) return f();
 
   auto done = std::make_shared<std::promise<Result>>();
   std::future<Result> result = done->get_future();
@@ -46,6 +52,17 @@ auto OnUiThread(F&& f) -> std::invoke_result_t<std::decay_t<F>&> {
   } catch (const std::future_error&) {
     // The application went away before the queued work could run.
     return Result();
+  }
+}
+
+// For releasing UI objects in a destructor: like OnUiThread, but on the UI
+// thread `f` runs even while the application is closing down.
+template <class F>
+void ReleaseOnUiThread(F&& f) {
+  if (IsUiThread()) {
+    f();
+  } else {
+    OnUiThread(std::forward<F>(f));
   }
 }
 

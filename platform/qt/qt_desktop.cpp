@@ -46,12 +46,7 @@ QtDesktop::~QtDesktop() {
     delete context_;
     context_ = nullptr;
   };
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app != nullptr && QThread::currentThread() == app->thread()) {
-    release();
-  } else {
-    OnUiThread(release);
-  }
+  ReleaseOnUiThread(release);
 }
 
 void QtDesktop::ShowMessage(const std::string& title, const std::string& text) {
@@ -59,8 +54,7 @@ void QtDesktop::ShowMessage(const std::string& title, const std::string& text) {
   // calling thread waits for the player to close it.
   auto closed = std::make_shared<std::promise<void>>();
   std::future<void> done = closed->get_future();
-  const bool on_ui = QCoreApplication::instance() &&
-                     QThread::currentThread() == QCoreApplication::instance()->thread();
+  const bool on_ui = IsUiThread();
   const bool shown = OnUiThread([&] {
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(title),
                                 QString::fromStdString(text), QMessageBox::Ok);

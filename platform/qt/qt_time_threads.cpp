@@ -2,6 +2,8 @@
 // has Qt events to dispatch; other threads just wait.
 #include "platform/qt/qt_time_threads.h"
 
+#include "platform/qt/on_ui_thread.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -49,10 +51,7 @@ void QtTimeThreads::YieldAtIdlePriority() {
 }
 
 void QtTimeThreads::DispatchEvents() {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app != nullptr && QThread::currentThread() == app->thread()) {
-    QCoreApplication::processEvents();
-  }
+  if (IsUiThread()) QCoreApplication::processEvents();
 }
 
 void QtTimeThreads::PumpingWait(int64_t ms) {

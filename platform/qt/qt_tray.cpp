@@ -52,12 +52,7 @@ QtTray::~QtTray() {
     delete context_;  // deletes the icons
     context_ = nullptr;
   };
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app != nullptr && QThread::currentThread() == app->thread()) {
-    release();
-  } else {
-    OnUiThread(release);
-  }
+  ReleaseOnUiThread(release);
 }
 
 bool QtTray::Show(const std::string& owner, const std::string& tip,

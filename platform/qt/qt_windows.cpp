@@ -25,11 +25,6 @@ namespace {
 thread_local KeyStateTable tls_keys{};
 thread_local WindowHandle tls_joined = 0;
 
-bool OnUiThreadNow() {
-  QCoreApplication* app = QCoreApplication::instance();
-  return app && QThread::currentThread() == app->thread();
-}
-
 Qt::KeyboardModifiers ModifiersOf(const KeyStateTable& t) {
   Qt::KeyboardModifiers m;
   if (t[0x10] & 0x80) m |= Qt::ShiftModifier;
@@ -243,14 +238,14 @@ void QtWindows::Post(WindowHandle w, uint32_t message, uint64_t wparam, int64_t 
   // The target sees the poster's keyboard state while their input is joined,
   // and its own when the poster is the thread that owns it.
   const Qt::KeyboardModifiers mods =
-      (tls_joined == w || OnUiThreadNow()) ? ModifiersOf(tls_keys) : Qt::KeyboardModifiers();
+      (tls_joined == w || IsUiThread()) ? ModifiersOf(tls_keys) : Qt::KeyboardModifiers();
   const Delivery d{w, message, wparam, lparam, mods, PostTime()};
   QMetaObject::invokeMethod(app, [this, d] { Deliver(d); }, Qt::QueuedConnection);
 }
 
 bool QtWindows::JoinInput(WindowHandle w) {
   // Every registered window belongs to the UI thread: nothing to join there.
-  if (w == 0 || OnUiThreadNow() || !Exists(w)) return false;
+  if (w == 0 || IsUiThread() || !Exists(w)) return false;
   tls_joined = w;
   return true;
 }

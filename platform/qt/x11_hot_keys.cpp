@@ -73,12 +73,7 @@ X11HotKeys::~X11HotKeys() {
     for (const Key& key : keys_) Ungrab(key.keycode);
     XFlush(display_);
   };
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app != nullptr && QThread::currentThread() == app->thread()) {
-    release();
-  } else {
-    OnUiThread(release);
-  }
+  ReleaseOnUiThread(release);
 }
 
 int X11HotKeys::Register(int vk, std::function<void()> callback) {

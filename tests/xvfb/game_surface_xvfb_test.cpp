@@ -26,6 +26,7 @@
 namespace {
 
 using screen_test::Exec;
+using screen_test::OnWorker;
 using screen_test::Pause;
 using screen_test::WaitFor;
 
@@ -57,13 +58,6 @@ class RecordingPage : public QWebEnginePage {
 };
 
 // Runs `work` on a worker thread, as a chore would, while the UI runs.
-void OnWorker(const std::function<void()>& work) {
-  std::atomic<bool> done{false};
-  std::thread t([&] { work(); done = true; });
-  WaitFor([&] { return done.load(); }, 20000);
-  t.join();
-}
-
 class GameSurfacePage : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -42,6 +42,7 @@
 namespace {
 
 using screen_test::Exec;
+using screen_test::OnWorker;
 using screen_test::Pause;
 using screen_test::WaitFor;
 
@@ -66,6 +67,15 @@ shell::Application& Program() {
   }();
   return *app;
 }
+
+// A capture of `window` taken off the UI thread, as a chore step takes it;
+// empty when there is no capture.
+recognition::PixelBuffer CaptureAsAStep(platform::WindowHandle window, recognition::CaptureRegion region) {
+  std::optional<recognition::PixelBuffer> pixels;
+  OnWorker([&] { pixels = Program().Capture().CapturePixels(window, region); });
+  return pixels.value_or(recognition::PixelBuffer{});
+}
+
 
 bool KindMatches(QObject* o, shell::UnitKind kind) {
   using K = shell::UnitKind;
@@ -232,18 +242,14 @@ TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
 
   tasks::GameScreen screen(Program().Capture(), Program().Catalog(), Program().Input(), window);
   std::optional<tasks::GamePoint> at;
-  std::thread step([&] { at = screen.FindLabel("我的排名", -1, {1, 1, 640, 400}, 2); });
-  WaitFor([&] { return at.has_value(); }, 10000);
-  step.join();
+  OnWorker([&] { at = screen.FindLabel("我的排名", -1, {1, 1, 640, 400}, 2); });
   ASSERT_TRUE(at);
   const auto& t = Program().Catalog().Glyph("我的排名");
   // The ink's top-left pixel of the drawing is the template's first glyph point.
   EXPECT_NEAR(at->x, 300 + t.elements[0][0] + 2, 2);
   EXPECT_NEAR(at->y, 200 + t.elements[0][1] + 2, 3);
   std::optional<tasks::GamePoint> none = tasks::GamePoint{};
-  std::thread miss([&] { none = screen.FindLabel("竞技冷却", -1, {1, 1, 640, 400}, 2); });
-  WaitFor([&] { return !none.has_value(); }, 10000);
-  miss.join();
+  OnWorker([&] { none = screen.FindLabel("竞技冷却", -1, {1, 1, 640, 400}, 2); });
   EXPECT_FALSE(none);
 }
 
@@ -291,15 +297,9 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   Pause(500);
   EXPECT_FALSE(browser->isVisible() && !browser->testAttribute(Qt::WA_DontShowOnScreen));
   const platform::WindowHandle view = Program().Windows().Register(browser->View());
-  std::optional<recognition::PixelBuffer> pixels;
   auto red = [&] {
-    recognition::CaptureRegion region{1, 1, 100, 100};
-    std::thread t([&] { pixels = Program().Capture().CapturePixels(view, region); });
-    while (t.joinable()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      if (pixels) t.join();
-    }
-    return pixels && !pixels->Empty() && pixels->At(50, 50) == 0xC82828u;
+    const recognition::PixelBuffer pixels = CaptureAsAStep(view, {1, 1, 100, 100});
+    return !pixels.Empty() && pixels.At(50, 50) == 0xC82828u;
   };
   EXPECT_TRUE(WaitFor(red, 10000)) << "the page renders while in the tray";
   browser->RestoreFromTray();
@@ -311,12 +311,8 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   Pause(800);
   browser->View()->page()->runJavaScript("document.body.style.background = 'rgb(40,200,40)'");
   auto green = [&] {
-    pixels.reset();
-    recognition::CaptureRegion region{1, 1, 100, 100};
-    std::thread t([&] { pixels = Program().Capture().CapturePixels(view, region); });
-    while (!pixels) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    t.join();
-    return !pixels->Empty() && pixels->At(50, 50) == 0x28C828u;
+    const recognition::PixelBuffer pixels = CaptureAsAStep(view, {1, 1, 100, 100});
+    return !pixels.Empty() && pixels.At(50, 50) == 0x28C828u;
   };
   EXPECT_TRUE(WaitFor(green, 10000)) << "the page renders while minimised";
   browser->showNormal();
@@ -402,12 +398,8 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   const platform::WindowHandle surface = Program().Game().GameWindowHandle;
 
   auto pixel = [&](int x, int y) {
-    std::optional<recognition::PixelBuffer> pixels;
-    recognition::CaptureRegion region{1, 1, 100, 20};
-    std::thread t([&] { pixels = Program().Capture().CapturePixels(surface, region); });
-    while (!pixels) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    t.join();
-    return pixels->Empty() ? 0u : pixels->At(y, x);
+    const recognition::PixelBuffer pixels = CaptureAsAStep(surface, {1, 1, 100, 20});
+    return pixels.Empty() ? 0u : pixels.At(y, x);
   };
   ASSERT_TRUE(WaitFor([&] { return pixel(10, 10) == 0xF80000u; }, 30000)) << "rectangle A, red, once the movie runs";
   Pause(500);

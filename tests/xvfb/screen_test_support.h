@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace screen_test {
 
@@ -24,6 +26,18 @@ inline bool WaitFor(const std::function<bool()>& done, int ms) {
 
 // Lets the UI run for `ms`.
 inline void Pause(int ms) { WaitFor([] { return false; }, ms); }
+
+// Runs `work` on a worker thread, as a chore step would, while the UI runs;
+// returns when it has finished.
+inline void OnWorker(const std::function<void()>& work) {
+  std::atomic<bool> done{false};
+  std::thread t([&] {
+    work();
+    done = true;
+  });
+  WaitFor([&] { return done.load(); }, 20000);
+  t.join();
+}
 
 // Runs a program to its end and returns what it printed, trimmed.
 inline std::string Exec(const QString& program, const QStringList& args) {

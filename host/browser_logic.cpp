@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/unit_values.h"
+#include "panel/unit_values.h"
 
 namespace host {
 
@@ -18,8 +18,8 @@ BrowserLinks::NewWindow BrowserLinks::OnNewWindowRequest(const std::string& requ
 
 bool AlarmRings(const AlarmSetting& alarm, const platform::LocalTime& now) {
   if (!alarm.on) return false;
-  return std::fabs(shell::TextToNumber(alarm.hour) - now.hour) <= 0.0000001 &&
-         std::fabs(shell::TextToNumber(alarm.minute) - now.minute) <= 0.0000001;
+  return std::fabs(panel::TextToNumber(alarm.hour) - now.hour) <= 0.0000001 &&
+         std::fabs(panel::TextToNumber(alarm.minute) - now.minute) <= 0.0000001;
 }
 
 AlarmSwitch ToggleAlarm(const std::string& caption) {

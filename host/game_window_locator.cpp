@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "recognition/pixel_buffer.h"
-#include "shell/unit_table.h"
+#include "panel/unit_table.h"
 
 namespace host {
 namespace {
@@ -57,7 +57,7 @@ void GameWindowLocator::FindGameWindow() {
     panel_.SetWindowTitle(std::string(static_cast<size_t>(k), '>') + kSearching);
     if (game_.GameWindowHandle != 0) break;
   }
-  panel_.SetWindowTitle(shell::kPanelTitle);
+  panel_.SetWindowTitle(panel::kPanelTitle);
   time_.StartThread([this] { MeasureGameWindow(); });
 }
 

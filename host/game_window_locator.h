@@ -5,21 +5,24 @@
 // test of 按钮3.
 #pragma once
 
-#include "host/game_window.h"
+#include "game/game_window.h"
 #include "platform/time_threads.h"
 #include "platform/windows.h"
 #include "recognition/window_capture.h"
-#include "shell/activity_log.h"
-#include "shell/panel.h"
-#include "tasks/game_actions.h"
+#include "panel/activity_log.h"
+#include "panel/panel.h"
+#include "game/game_actions.h"
 
 namespace host {
 
+using game::GameWindow;
+using game::GameWindowRect;
+
 class GameWindowLocator {
  public:
-  GameWindowLocator(shell::Panel& panel, platform::TimeThreads& time, platform::Windows& windows,
-                    recognition::WindowCapture& capture, GameWindow& game, shell::ActivityLog& log,
-                    tasks::GameActions& actions)
+  GameWindowLocator(panel::Panel& panel, platform::TimeThreads& time, platform::Windows& windows,
+                    recognition::WindowCapture& capture, GameWindow& game, panel::ActivityLog& log,
+                    game::GameActions& actions)
       : panel_(panel), time_(time), windows_(windows), capture_(capture), game_(game), log_(log),
         actions_(actions) {}
 
@@ -40,13 +43,13 @@ class GameWindowLocator {
  private:
   void TestChild(platform::WindowHandle child, platform::WindowHandle top);
 
-  shell::Panel& panel_;
+  panel::Panel& panel_;
   platform::TimeThreads& time_;
   platform::Windows& windows_;
   recognition::WindowCapture& capture_;
   GameWindow& game_;
-  shell::ActivityLog& log_;
-  tasks::GameActions& actions_;
+  panel::ActivityLog& log_;
+  game::GameActions& actions_;
 };
 
 }  // namespace host

@@ -18,7 +18,7 @@ std::vector<std::string> SplitAtCrLf(const std::string& text) {
 
 }  // namespace
 
-void FetchNotice(const std::string& url, platform::Http& http, shell::Panel& panel,
+void FetchNotice(const std::string& url, platform::Http& http, panel::Panel& panel,
                  platform::Desktop& desktop) {
   if (url.empty()) return;
   const std::optional<std::string> body = http.Get(url, platform::HttpLimits{});

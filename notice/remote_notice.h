@@ -6,7 +6,7 @@
 
 #include "platform/desktop.h"
 #include "platform/http.h"
-#include "shell/panel.h"
+#include "panel/panel.h"
 
 namespace notice {
 
@@ -23,7 +23,7 @@ inline constexpr const char* kUnreachableText = "请检查您的网络连接，�
 // caption and target of 超级链接框6, then of 超级链接框5. Anything else (no
 // answer, an empty body, three or five lines) shows the message box and
 // leaves the links as they were. Runs on its own thread.
-void FetchNotice(const std::string& url, platform::Http& http, shell::Panel& panel,
+void FetchNotice(const std::string& url, platform::Http& http, panel::Panel& panel,
                  platform::Desktop& desktop);
 
 }  // namespace notice

@@ -1,6 +1,6 @@
 #include "shell/chat_repeater.h"
 
-#include "shell/unit_values.h"
+#include "panel/unit_values.h"
 
 namespace shell {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kEnter = 0x0D;
 void ChatRepeater::OnButton() {
   if (panel_.Text(kButton) == "开始") {
     ChatRepeatState = 1;
-    panel_.SetTimerInterval(kTimer, TruncateToInt(TextToNumber(panel_.Text("编辑框4") + "000")));
+    panel_.SetTimerInterval(kTimer, panel::TruncateToInt(panel::TextToNumber(panel_.Text("编辑框4") + "000")));
     panel_.SetText(kButton, "停止");
   } else {
     panel_.SetTimerInterval(kTimer, 0);

@@ -6,17 +6,17 @@
 #include <atomic>
 #include <cstdint>
 
-#include "host/game_window.h"
+#include "game/game_window.h"
 #include "input/background_input.h"
 #include "platform/time_threads.h"
-#include "shell/panel.h"
+#include "panel/panel.h"
 
 namespace shell {
 
 class ChatRepeater {
  public:
-  ChatRepeater(Panel& panel, platform::TimeThreads& time, input::BackgroundInput& input,
-               host::GameWindow& game)
+  ChatRepeater(panel::Panel& panel, platform::TimeThreads& time, input::BackgroundInput& input,
+               game::GameWindow& game)
       : panel_(panel), time_(time), input_(input), game_(game) {}
 
   // 按钮6: "开始" restarts the rotation at text 1 and starts 时钟2 with the
@@ -33,10 +33,10 @@ class ChatRepeater {
  private:
   void Send(int which);
 
-  Panel& panel_;
+  panel::Panel& panel_;
   platform::TimeThreads& time_;
   input::BackgroundInput& input_;
-  host::GameWindow& game_;
+  game::GameWindow& game_;
 };
 
 }  // namespace shell

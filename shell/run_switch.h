@@ -7,14 +7,14 @@
 #include "host/browser_placement.h"
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
-#include "shell/panel.h"
+#include "panel/panel.h"
 #include "tasks/task_sequencer.h"
 
 namespace shell {
 
 class RunSwitch {
  public:
-  RunSwitch(Panel& panel, tasks::TaskSequencer& ring, platform::Sound& sound,
+  RunSwitch(panel::Panel& panel, tasks::TaskSequencer& ring, platform::Sound& sound,
             host::OpenBrowser& open, host::BrowserPlacement& browsers)
       : panel_(panel), ring_(ring), sound_(sound), open_(open), browsers_(browsers) {}
 
@@ -34,7 +34,7 @@ class RunSwitch {
   const std::array<int, 3>& HotKeyResults() const { return hot_keys_; }
 
  private:
-  Panel& panel_;
+  panel::Panel& panel_;
   tasks::TaskSequencer& ring_;
   platform::Sound& sound_;
   host::OpenBrowser& open_;

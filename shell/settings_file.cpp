@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/unit_values.h"
+#include "panel/unit_values.h"
 
 namespace shell {
 namespace {
@@ -51,7 +51,7 @@ void SettingsFile::LoadSettings() {
   for (int n : kCheckBoxes) panel_.SetChecked(Unit("选择框", n), Read(kCheckSection, CheckKey(n)) != "0");
   for (int n : kEditBoxes) panel_.SetText(Unit("编辑框", n), Read(kEditSection, EditKey(n)));
   for (size_t i = 0; i < combos.size(); ++i)
-    panel_.SetSelection(Unit("组合框", kComboBoxes[i]), TruncateToInt(TextToNumber(combos[i])));
+    panel_.SetSelection(Unit("组合框", kComboBoxes[i]), panel::TruncateToInt(panel::TextToNumber(combos[i])));
 }
 
 void SettingsFile::SaveAddress() {

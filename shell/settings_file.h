@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/profile.h"
-#include "shell/panel.h"
+#include "panel/panel.h"
 
 namespace shell {
 
@@ -20,7 +20,7 @@ std::string SettingsPath(const std::string& program_dir, bool program_dir_writab
 
 class SettingsFile {
  public:
-  SettingsFile(Panel& panel, platform::Profile& profile, std::string path)
+  SettingsFile(panel::Panel& panel, platform::Profile& profile, std::string path)
       : panel_(panel), profile_(profile), path_(std::move(path)) {}
 
   // 按钮9: check boxes 1..14 ("1" / "0"), the 15 kept edit boxes, the 27 kept
@@ -41,7 +41,7 @@ class SettingsFile {
  private:
   std::string Read(const char* section, const std::string& key);
 
-  Panel& panel_;
+  panel::Panel& panel_;
   platform::Profile& profile_;
   std::string path_;
 };

@@ -1,7 +1,7 @@
 #include "tasks/arena.h"
 
 #include "recognition/pixel_buffer.h"
-#include "shell/unit_values.h"
+#include "panel/unit_values.h"
 
 namespace tasks {
 namespace {
@@ -23,7 +23,7 @@ void ArenaFindArena(TaskContext& ctx) {
     return;
   }
   if (arena.counted_runs > 0) {
-    const double limit = shell::TextToNumber(ctx.panel.Text("编辑框18"));
+    const double limit = panel::TextToNumber(ctx.panel.Text("编辑框18"));
     if (arena.counted_runs - limit >= -0.0000001) {
       ctx.states.ArenaState = 5;
       return;

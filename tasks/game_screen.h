@@ -5,18 +5,23 @@
 
 #include <atomic>
 
-#include "host/game_window.h"
+#include "game/game_window.h"
 #include "input/background_input.h"
 #include "recognition/window_capture.h"
-#include "tasks/game_actions.h"
+#include "game/game_actions.h"
 #include "tasks/label_catalog.h"
 
 namespace tasks {
 
+using game::GameActions;
+using game::GamePoint;
+using game::GameWindow;
+using game::SearchRegion;
+
 class GameScreen : public GameActions {
  public:
   GameScreen(recognition::WindowCapture& capture, const GameLabelCatalog& catalog,
-             input::BackgroundInput& input, const host::GameWindow& game)
+             input::BackgroundInput& input, const game::GameWindow& game)
       : capture_(capture), catalog_(catalog), input_(input), game_(game) {}
 
   std::optional<GamePoint> FindLabel(std::string_view text, int32_t colour,
@@ -40,7 +45,7 @@ class GameScreen : public GameActions {
   recognition::WindowCapture& capture_;
   const GameLabelCatalog& catalog_;
   input::BackgroundInput& input_;
-  const host::GameWindow& game_;
+  const game::GameWindow& game_;
   std::atomic<bool> timings_{false};
 };
 

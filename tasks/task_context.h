@@ -2,17 +2,22 @@
 #pragma once
 
 #include "platform/time_threads.h"
-#include "shell/activity_log.h"
-#include "shell/panel.h"
+#include "panel/activity_log.h"
+#include "panel/panel.h"
 #include "tasks/chore_states.h"
-#include "tasks/game_actions.h"
+#include "game/game_actions.h"
 
 namespace tasks {
 
+// Steps speak of the game in its own words.
+using game::GameActions;
+using game::GamePoint;
+using game::SearchRegion;
+
 struct TaskContext {
-  shell::Panel& panel;
+  panel::Panel& panel;
   platform::TimeThreads& time;
-  shell::ActivityLog& log;
+  panel::ActivityLog& log;
   ChoreStates& states;
   GameActions& game;
 };

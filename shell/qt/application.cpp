@@ -11,7 +11,7 @@
 #include "host/qt_surface_tracker.h"
 #include "host/ruffle_script.h"
 #include "notice/remote_notice.h"
-#include "shell/unit_table.h"
+#include "panel/unit_table.h"
 #include "shell/web_links.h"
 
 namespace shell {
@@ -157,7 +157,7 @@ void Application::HidePanelToTray(const char* tip) {
   // The panel keeps working while hidden: drivers read and write its units.
   panel_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
   panel_->hide();
-  tray_.Show(shell::kPanelTitle, tip, [this] {
+  tray_.Show(panel::kPanelTitle, tip, [this] {
     panel_->show();
     panel_->showNormal();
   });

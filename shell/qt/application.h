@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "host/browser_placement.h"
-#include "host/game_window.h"
+#include "game/game_window.h"
 #include "host/game_window_locator.h"
 #include "host/qt_game_browser.h"
 #include "host/practice_game.h"
@@ -23,7 +23,7 @@
 #include "platform/qt/qt_tray.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/qt/x11_hot_keys.h"
-#include "shell/activity_log.h"
+#include "panel/activity_log.h"
 #include "shell/chat_repeater.h"
 #include "shell/qt/control_panel_window.h"
 #include "shell/run_switch.h"
@@ -62,7 +62,7 @@ class Application {
   recognition::WindowCapture& Capture() { return capture_; }
   host::GameBrowserWindow* Browser(int kind) { return browsers_[kind]; }
   host::OpenBrowser& Opened() { return open_browser_; }
-  host::GameWindow& Game() { return game_window_; }
+  game::GameWindow& Game() { return game_window_; }
   platform::TimeThreads& Time() { return time_; }
   tasks::GameScreen& Screen() { return game_; }
   platform::qt::QtWindows& Windows() { return windows_; }
@@ -90,13 +90,13 @@ class Application {
   platform::qt::QtWindows windows_;
   input::BackgroundInput input_{windows_, time_};
   std::unique_ptr<ControlPanelWindow> panel_;
-  ActivityLog log_;
+  panel::ActivityLog log_;
   tasks::ChoreStates states_;
   platform::qt::QtFonts fonts_;
   platform::qt::QtCapture capture_platform_{windows_};
   recognition::WindowCapture capture_{capture_platform_};
   tasks::GameLabelCatalog catalog_;
-  host::GameWindow game_window_;
+  game::GameWindow game_window_;
   tasks::GameScreen game_{capture_, catalog_, input_, game_window_};
   tasks::TaskSequencer ring_;
   host::OpenBrowser open_browser_;

@@ -17,10 +17,12 @@
 #include <QWebEngineView>
 
 #include "platform/qt/on_ui_thread.h"
-#include "shell/unit_table.h"
-#include "shell/unit_values.h"
+#include "panel/unit_table.h"
+#include "panel/unit_values.h"
 
 namespace shell {
+
+using namespace panel;  // the window is built from the unit table
 namespace {
 
 using platform::qt::OnUiThread;

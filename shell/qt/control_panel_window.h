@@ -9,14 +9,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "shell/panel.h"
+#include "panel/panel.h"
 
 class QButtonGroup;
 class QGridLayout;
 
 namespace shell {
 
-class ControlPanelWindow : public QWidget, public Panel {
+class ControlPanelWindow : public QWidget, public panel::Panel {
  public:
   // `banner` is the page shown in the web view 超文本浏览框1; `on_destroyed`
   // runs when the window is closed (the program ends the process there).

@@ -15,7 +15,7 @@
 #include "platform/gbk.h"
 #include "platform/memory/fake_desktop.h"
 #include "platform/qt/qt_http.h"
-#include "shell/memory_panel.h"
+#include "panel/memory_panel.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(NoticeOverHttp, FourGbkLinesSetTheLinksAndAnythingElseShowsTheBox) {
   platform::qt::QtHttp http;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    shell::MemoryPanel panel;
+    panel::MemoryPanel panel;
     platform::memory::FakeDesktop desktop;
     const int64_t ms = OffThread([&] { notice::FetchNotice(c.url, http, panel, desktop); });
     EXPECT_EQ(panel.Text("超级链接框6") == "晨帆公告", c.sets_links);

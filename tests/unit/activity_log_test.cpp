@@ -1,9 +1,9 @@
-#include "shell/activity_log.h"
+#include "panel/activity_log.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/memory/virtual_time.h"
-#include "shell/memory_panel.h"
+#include "panel/memory_panel.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ TEST(TimeText, DropsZeroTailsAndLeadingZeros) {
       {{2011, 5, 3, 0, 0, 7}, "2011年5月3日0时0分7秒"},
       {{2026, 12, 31, 0, 30, 0}, "2026年12月31日0时30分"},
   };
-  for (const Case& c : cases) EXPECT_EQ(shell::TimeText(c.t), c.text);
+  for (const Case& c : cases) EXPECT_EQ(panel::TimeText(c.t), c.text);
 }
 
 TEST(ActivityLog, SelectionFollowsNewLinesUpTo1001) {
-  shell::MemoryPanel panel;
+  panel::MemoryPanel panel;
   platform::memory::VirtualTimeThreads time({2011, 5, 3, 10, 4, 5});
-  shell::ActivityLog log(panel, time);
+  panel::ActivityLog log(panel, time);
   log.Log("        启动竞技");
   EXPECT_EQ(panel.Items("列表框1").front(), "2011年5月3日10时4分5秒        启动竞技");
   EXPECT_EQ(panel.Selection("列表框1"), 0);
@@ -38,8 +38,8 @@ TEST(ActivityLog, SelectionFollowsNewLinesUpTo1001) {
   log.LogQuiet("        quiet");
   EXPECT_EQ(panel.Selection("列表框1"), 1000);
 
-  shell::MemoryPanel fresh;
-  shell::ActivityLog quiet(fresh, time);
+  panel::MemoryPanel fresh;
+  panel::ActivityLog quiet(fresh, time);
   quiet.LogQuiet("        q");
   EXPECT_EQ(fresh.Selection("列表框1"), -1);
 }

@@ -5,15 +5,15 @@
 #include "platform/gbk.h"
 #include "platform/memory/recording_windows.h"
 #include "platform/memory/virtual_time.h"
-#include "shell/memory_panel.h"
+#include "panel/memory_panel.h"
 
 namespace {
 
 constexpr platform::WindowHandle kGame = 3;
 
 struct ChatRig {
-  shell::MemoryPanel panel;
-  host::GameWindow game;
+  panel::MemoryPanel panel;
+  game::GameWindow game;
   platform::memory::VirtualTimeThreads time;
   platform::memory::RecordingWindows windows{&time};
   input::BackgroundInput input{windows, time};

@@ -94,7 +94,7 @@ TEST(GameScreen, SearchesTheGameWindowAndClicksThere) {
   platform::memory::VirtualTimeThreads time;
   platform::memory::RecordingWindows windows(&time);
   input::BackgroundInput input(windows, time);
-  host::GameWindow game;
+  game::GameWindow game;
   tasks::GameScreen screen(capture, catalog, input, game);
 
   auto picture = recognition::DecodeBmp(*Shipped("CloseButton"));

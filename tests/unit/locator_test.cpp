@@ -12,7 +12,7 @@ struct LocatorRig : testing_rig::Rig {
   platform::memory::RecordingWindows windows{&time};
   platform::memory::PictureCapture capture_platform;
   recognition::WindowCapture capture{capture_platform};
-  host::GameWindow game_window;
+  game::GameWindow game_window;
   host::GameWindowLocator locator{panel, time, windows, capture, game_window, log, game};
 
   void Browser() {

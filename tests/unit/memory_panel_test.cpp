@@ -1,13 +1,13 @@
-#include "shell/memory_panel.h"
+#include "panel/memory_panel.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/unit_values.h"
+#include "panel/unit_values.h"
 
 namespace {
 
 TEST(MemoryPanel, StartsAsTheWindowDoes) {
-  shell::MemoryPanel p;
+  panel::MemoryPanel p;
   EXPECT_EQ(p.Text("按钮1"), "开始");
   EXPECT_TRUE(p.Checked("单选框1"));
   EXPECT_FALSE(p.Checked("单选框2"));
@@ -23,7 +23,7 @@ TEST(MemoryPanel, StartsAsTheWindowDoes) {
 }
 
 TEST(MemoryPanel, ComboSelectionFollowsTheConventions) {
-  shell::MemoryPanel p;
+  panel::MemoryPanel p;
   const std::pair<int, int> cases[] = {{3, 3}, {9, 9}, {10, 9}, {500, 9}, {-1, -1}, {-7, -1}, {0, 0}};
   for (auto [set, expect] : cases) {
     p.SetSelection("组合框2", set);
@@ -36,7 +36,7 @@ TEST(MemoryPanel, ComboSelectionFollowsTheConventions) {
 }
 
 TEST(MemoryPanel, RadioGroupsAndUnknownUnits) {
-  shell::MemoryPanel p;
+  panel::MemoryPanel p;
   p.Click("单选框8");
   EXPECT_TRUE(p.Checked("单选框8"));
   EXPECT_FALSE(p.Checked("单选框7"));
@@ -55,10 +55,10 @@ TEST(UnitValues, TextToNumberTakesTheLeadingNumber) {
   const std::pair<const char*, double> cases[] = {
       {"", 0},    {"abc", 0},  {"3", 3},       {"12abc", 12}, {" 7", 7},
       {"-4", -4}, {"2.5x", 2.5}, {"0.0000001", 0.0000001}, {"+9", 9}, {"1 2", 1}};
-  for (auto [text, value] : cases) EXPECT_DOUBLE_EQ(shell::TextToNumber(text), value) << text;
-  EXPECT_EQ(shell::TruncateToInt(-2.9), -2);
-  EXPECT_EQ(shell::TruncateToInt(2.9), 2);
-  EXPECT_EQ(shell::TruncateToInt(1e20), INT32_MAX);
+  for (auto [text, value] : cases) EXPECT_DOUBLE_EQ(panel::TextToNumber(text), value) << text;
+  EXPECT_EQ(panel::TruncateToInt(-2.9), -2);
+  EXPECT_EQ(panel::TruncateToInt(2.9), 2);
+  EXPECT_EQ(panel::TruncateToInt(1e20), INT32_MAX);
 }
 
 }  // namespace

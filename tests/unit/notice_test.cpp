@@ -5,7 +5,7 @@
 #include "platform/gbk.h"
 #include "platform/memory/canned_http.h"
 #include "platform/memory/fake_desktop.h"
-#include "shell/memory_panel.h"
+#include "panel/memory_panel.h"
 #include "shell/web_links.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(RemoteNotice, OnlyExactlyFourLinesSetTheLinks) {
       {std::nullopt, false},
   };
   for (const Case& c : cases) {
-    shell::MemoryPanel panel;
+    panel::MemoryPanel panel;
     platform::memory::CannedHttp http;
     platform::memory::FakeDesktop desktop;
     if (c.body) http.Answer(kUrl, *c.body);
@@ -50,7 +50,7 @@ TEST(RemoteNotice, OnlyExactlyFourLinesSetTheLinks) {
 }
 
 TEST(RemoteNotice, NoNoticeServerSetUpFetchesNothing) {
-  shell::MemoryPanel panel;
+  panel::MemoryPanel panel;
   platform::memory::CannedHttp http;
   platform::memory::FakeDesktop desktop;
   notice::FetchNotice("", http, panel, desktop);

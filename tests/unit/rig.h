@@ -7,42 +7,42 @@
 
 #include "platform/memory/recording_sound.h"
 #include "platform/memory/virtual_time.h"
-#include "shell/activity_log.h"
-#include "shell/memory_panel.h"
+#include "panel/activity_log.h"
+#include "panel/memory_panel.h"
 #include "shell/run_switch.h"
 #include "tasks/task_sequencer.h"
 
 namespace testing_rig {
 
 // A game that finds the pictures and labels it is told to and records the rest.
-class ScriptedGame : public tasks::GameActions {
+class ScriptedGame : public game::GameActions {
  public:
   std::vector<std::string> visible;  // names and label texts found
   std::vector<std::string> calls;    // "key 27", "click 10,20", "find CloseButton"
 
-  std::optional<tasks::GamePoint> FindLabel(std::string_view text, int32_t, const tasks::SearchRegion&,
+  std::optional<game::GamePoint> FindLabel(std::string_view text, int32_t, const game::SearchRegion&,
                                             int) override {
     return Find(text);
   }
-  std::optional<tasks::GamePoint> FindPicture(std::string_view name, const tasks::SearchRegion&,
+  std::optional<game::GamePoint> FindPicture(std::string_view name, const game::SearchRegion&,
                                               int) override {
     return Find(name);
   }
-  void LeftClick(tasks::GamePoint at) override {
+  void LeftClick(game::GamePoint at) override {
     calls.push_back("click " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
-  void LeftDoubleClick(tasks::GamePoint at) override {
+  void LeftDoubleClick(game::GamePoint at) override {
     calls.push_back("double " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
   void KeyPress(int vk) override { calls.push_back("key " + std::to_string(vk)); }
   void SendText(std::string_view text) override { calls.push_back("text " + std::string(text)); }
-  tasks::SearchRegion ScreenRegion() override { return {1, 1, 1366, 768}; }
+  game::SearchRegion ScreenRegion() override { return {1, 1, 1366, 768}; }
 
  private:
-  std::optional<tasks::GamePoint> Find(std::string_view name) {
+  std::optional<game::GamePoint> Find(std::string_view name) {
     calls.push_back("find " + std::string(name));
     for (size_t i = 0; i < visible.size(); ++i) {
-      if (visible[i] == name) return tasks::GamePoint{static_cast<int>(10 * (i + 1)), 20};
+      if (visible[i] == name) return game::GamePoint{static_cast<int>(10 * (i + 1)), 20};
     }
     return std::nullopt;
   }
@@ -58,13 +58,13 @@ class RecordingPlacement : public host::BrowserPlacement {
 };
 
 // The in-memory panel that also notes the virtual time of every log line.
-class TimedPanel : public shell::MemoryPanel {
+class TimedPanel : public panel::MemoryPanel {
  public:
   platform::TimeThreads* time = nullptr;
   std::vector<int64_t> line_times;
   void AddItem(std::string_view unit, const std::string& item) override {
-    if (unit == shell::kLogUnit && time) line_times.push_back(time->TickCount());
-    shell::MemoryPanel::AddItem(unit, item);
+    if (unit == panel::kLogUnit && time) line_times.push_back(time->TickCount());
+    panel::MemoryPanel::AddItem(unit, item);
   }
 };
 
@@ -76,7 +76,7 @@ struct Rig {
   RecordingPlacement placement;
   platform::memory::VirtualTimeThreads time;
   platform::memory::RecordingSound sound{&time};
-  shell::ActivityLog log{panel, time};
+  panel::ActivityLog log{panel, time};
   tasks::TaskSequencer ring{tasks::TaskContext{panel, time, log, states, game}};
   shell::RunSwitch run{panel, ring, sound, open, placement};
 
@@ -87,7 +87,7 @@ struct Rig {
   // Unwinds the run's threads while everything they use still exists.
   ~Rig() { time.Shutdown(); }
 
-  std::vector<std::string> Lines() { return panel.Items(shell::kLogUnit); }
+  std::vector<std::string> Lines() { return panel.Items(panel::kLogUnit); }
   // The log lines without their time stamps.
   std::vector<std::string> Actions() {
     std::vector<std::string> out;

@@ -3,7 +3,7 @@
 #include "platform/gbk.h"
 #include "platform/ini_text.h"
 #include "platform/memory/memory_profile.h"
-#include "shell/memory_panel.h"
+#include "panel/memory_panel.h"
 #include "shell/settings_file.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST(IniText, WritesChangeOneLineAndKeepTheRest) {
 }
 
 struct SettingsRig {
-  shell::MemoryPanel panel;
+  panel::MemoryPanel panel;
   platform::memory::MemoryProfile profile;
   shell::SettingsFile settings{panel, profile, "/game/Tefira_rxhzw.ini"};
 };

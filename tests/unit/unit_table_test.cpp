@@ -1,4 +1,4 @@
-#include "shell/unit_table.h"
+#include "panel/unit_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +7,19 @@
 
 namespace {
 
-using shell::UnitKind;
+using panel::UnitKind;
 
 TEST(UnitTable, NamesAreUniqueAndParentsComeFirst) {
   std::set<std::string> seen;
-  std::set<std::string> pages(shell::Pages().begin(), shell::Pages().end());
-  for (const shell::UnitSpec& u : shell::Units()) {
+  std::set<std::string> pages(panel::Pages().begin(), panel::Pages().end());
+  for (const panel::UnitSpec& u : panel::Units()) {
     EXPECT_TRUE(seen.insert(u.name).second) << "duplicate " << u.name;
     std::string parent = u.parent;
     EXPECT_TRUE(parent.empty() || pages.count(parent) || seen.count(parent))
         << u.name << " is inside " << parent << ", which is not defined before it";
     EXPECT_EQ(u.kind == UnitKind::Timer, u.row < 0) << u.name;
   }
-  EXPECT_EQ(shell::Pages().size(), 9u);
+  EXPECT_EQ(panel::Pages().size(), 9u);
 }
 
 TEST(UnitTable, NameCarriesItsKind) {
@@ -27,7 +27,7 @@ TEST(UnitTable, NameCarriesItsKind) {
       {"按钮", UnitKind::Button}, {"选择框", UnitKind::CheckBox}, {"单选框", UnitKind::Radio},
       {"组合框", UnitKind::Combo}, {"编辑框", UnitKind::Edit},    {"标签", UnitKind::Label},
       {"时钟", UnitKind::Timer},  {"分组框", UnitKind::GroupBox}};
-  for (const shell::UnitSpec& u : shell::Units()) {
+  for (const panel::UnitSpec& u : panel::Units()) {
     for (auto [prefix, kind] : prefixes) {
       if (std::string(u.name).rfind(prefix, 0) == 0) {
         EXPECT_EQ(u.kind, kind) << u.name;
@@ -50,7 +50,7 @@ TEST(UnitTable, CombosHoldTheirItems) {
       {"组合框32", 3, "黄矿", "红矿"},      {"组合框1", 0, nullptr, nullptr},
   };
   for (const Case& c : cases) {
-    const shell::UnitSpec* u = shell::FindUnit(c.unit);
+    const panel::UnitSpec* u = panel::FindUnit(c.unit);
     ASSERT_NE(u, nullptr) << c.unit;
     ASSERT_EQ(u->items.size(), c.count) << c.unit;
     if (c.count) {
@@ -59,7 +59,7 @@ TEST(UnitTable, CombosHoldTheirItems) {
     }
   }
   int combos = 0;
-  for (const shell::UnitSpec& u : shell::Units()) combos += u.kind == UnitKind::Combo;
+  for (const panel::UnitSpec& u : panel::Units()) combos += u.kind == UnitKind::Combo;
   EXPECT_EQ(combos, 32);
 }
 

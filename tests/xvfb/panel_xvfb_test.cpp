@@ -37,7 +37,7 @@
 #include "platform/memory/recording_sound.h"
 #include "platform/memory/virtual_time.h"
 #include "shell/qt/application.h"
-#include "shell/unit_table.h"
+#include "panel/unit_table.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ recognition::PixelBuffer CaptureAsAStep(platform::WindowHandle window, recogniti
 }
 
 
-bool KindMatches(QObject* o, shell::UnitKind kind) {
-  using K = shell::UnitKind;
+bool KindMatches(QObject* o, panel::UnitKind kind) {
+  using K = panel::UnitKind;
   switch (kind) {
     case K::GroupBox: return qobject_cast<QGroupBox*>(o);
     case K::Label: case K::Hyperlink: return qobject_cast<QLabel*>(o);
@@ -125,12 +125,12 @@ TEST(ControlPanel, ShowsEveryUnitWithItsKindCaptionAndItems) {
   EXPECT_EQ(w.windowTitle().toStdString(), "晨帆辅助系列_热血海贼王V2.0");
   EXPECT_EQ(w.size(), QSize(555, 503));
 
-  for (const shell::UnitSpec& u : shell::Units()) {
+  for (const panel::UnitSpec& u : panel::Units()) {
     SCOPED_TRACE(u.name);
     QObject* o = w.findChild<QObject*>(QString::fromUtf8(u.name));
     ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(KindMatches(o, u.kind)) << "should be a " << shell::KindName(u.kind);
-    using K = shell::UnitKind;
+    EXPECT_TRUE(KindMatches(o, u.kind)) << "should be a " << panel::KindName(u.kind);
+    using K = panel::UnitKind;
     if (u.kind == K::Combo) {
       std::vector<std::string> items(u.items.begin(), u.items.end());
       EXPECT_EQ(w.Items(u.name), items);
@@ -147,8 +147,8 @@ TEST(ControlPanel, ShowsEveryUnitWithItsKindCaptionAndItems) {
     }
   }
   auto* tabs = w.findChild<QTabWidget*>("高级选择夹1");
-  ASSERT_EQ(static_cast<size_t>(tabs->count()), shell::Pages().size());
-  for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), shell::Pages()[i]);
+  ASSERT_EQ(static_cast<size_t>(tabs->count()), panel::Pages().size());
+  for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), panel::Pages()[i]);
   EXPECT_EQ(w.Selection("高级选择夹1"), 0) << "the first page is selected at start";
 }
 
@@ -237,18 +237,18 @@ TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
   game.move(-2000, -2000);  // off screen, as the game usually is
   game.show();
   Pause(200);
-  host::GameWindow window;
+  game::GameWindow window;
   window.GameWindowHandle = Program().Windows().Register(&game);
 
   tasks::GameScreen screen(Program().Capture(), Program().Catalog(), Program().Input(), window);
-  std::optional<tasks::GamePoint> at;
+  std::optional<game::GamePoint> at;
   OnWorker([&] { at = screen.FindLabel("我的排名", -1, {1, 1, 640, 400}, 2); });
   ASSERT_TRUE(at);
   const auto& t = Program().Catalog().Glyph("我的排名");
   // The ink's top-left pixel of the drawing is the template's first glyph point.
   EXPECT_NEAR(at->x, 300 + t.elements[0][0] + 2, 2);
   EXPECT_NEAR(at->y, 200 + t.elements[0][1] + 2, 3);
-  std::optional<tasks::GamePoint> none = tasks::GamePoint{};
+  std::optional<game::GamePoint> none = game::GamePoint{};
   OnWorker([&] { none = screen.FindLabel("竞技冷却", -1, {1, 1, 640, 400}, 2); });
   EXPECT_FALSE(none);
 }

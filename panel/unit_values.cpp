@@ -1,9 +1,9 @@
-#include "shell/unit_values.h"
+#include "panel/unit_values.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace shell {
+namespace panel {
 
 double TextToNumber(std::string_view text) {
   size_t i = 0;
@@ -33,4 +33,4 @@ int ClampSelection(int index, int item_count) {
   return index >= item_count ? item_count - 1 : index;
 }
 
-}  // namespace shell
+}  // namespace panel

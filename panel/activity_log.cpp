@@ -1,8 +1,8 @@
-#include "shell/activity_log.h"
+#include "panel/activity_log.h"
 
 #include <cstdio>
 
-namespace shell {
+namespace panel {
 
 std::string TimeText(const platform::LocalTime& t) {
   char buf[96];
@@ -26,4 +26,4 @@ void ActivityLog::LogQuiet(std::string_view action) {
   panel_.AddItem(kLogUnit, TimeText(time_.Now()) + std::string(action));
 }
 
-}  // namespace shell
+}  // namespace panel

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tasks {
+namespace game {
 
 struct GamePoint {
   int x = 0, y = 0;
@@ -39,4 +39,4 @@ class GameActions {
   virtual SearchRegion ScreenRegion() = 0;
 };
 
-}  // namespace tasks
+}  // namespace game

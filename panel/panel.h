@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace panel {
 
 class Panel {
  public:
@@ -59,4 +59,4 @@ class Panel {
   virtual void OnEvent(std::string_view unit, std::function<void()> handler) = 0;
 };
 
-}  // namespace shell
+}  // namespace panel

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace shell {
+namespace panel {
 
 enum class UnitKind {
   GroupBox, Label, Button, CheckBox, Radio, Combo, Edit, ListBox, Timer,
@@ -44,4 +44,4 @@ const UnitSpec* FindUnit(std::string_view name);
 
 std::string_view KindName(UnitKind kind);
 
-}  // namespace shell
+}  // namespace panel

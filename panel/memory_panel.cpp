@@ -1,8 +1,8 @@
-#include "shell/memory_panel.h"
+#include "panel/memory_panel.h"
 
-#include "shell/unit_values.h"
+#include "panel/unit_values.h"
 
-namespace shell {
+namespace panel {
 
 MemoryPanel::MemoryPanel() {
   for (const UnitSpec& entry : Units()) {
@@ -153,4 +153,4 @@ void MemoryPanel::RunHandler(std::string_view unit) {
   if (handler) handler();
 }
 
-}  // namespace shell
+}  // namespace panel

@@ -6,10 +6,10 @@
 #include <map>
 #include <mutex>
 
-#include "shell/panel.h"
-#include "shell/unit_table.h"
+#include "panel/panel.h"
+#include "panel/unit_table.h"
 
-namespace shell {
+namespace panel {
 
 class MemoryPanel : public Panel {
  public:
@@ -72,4 +72,4 @@ class MemoryPanel : public Panel {
   std::vector<std::string> titles_;
 };
 
-}  // namespace shell
+}  // namespace panel

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace shell {
+namespace panel {
 
 // The leading decimal number of `text` (leading blanks, an optional sign,
 // digits, an optional fraction); 0 for an empty or non-numeric text.
@@ -17,4 +17,4 @@ int TruncateToInt(double value);
 // the end means the last item, and no items means none.
 int ClampSelection(int index, int item_count);
 
-}  // namespace shell
+}  // namespace panel

@@ -1,8 +1,8 @@
-#include "shell/unit_table.h"
+#include "panel/unit_table.h"
 
 #include <array>
 
-namespace shell {
+namespace panel {
 namespace {
 
 using K = UnitKind;
@@ -247,4 +247,4 @@ std::string_view KindName(UnitKind kind) {
   return kNames[static_cast<size_t>(kind)];
 }
 
-}  // namespace shell
+}  // namespace panel

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/time_threads.h"
-#include "shell/panel.h"
+#include "panel/panel.h"
 
-namespace shell {
+namespace panel {
 
 inline constexpr const char* kLogUnit = "列表框1";
 
@@ -31,4 +31,4 @@ class ActivityLog {
   platform::TimeThreads& time_;
 };
 
-}  // namespace shell
+}  // namespace panel

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <mutex>
 
-namespace host {
+namespace game {
 
 struct GameWindowRect {
   int32_t left = 0, top = 0, width = 0, height = 0;
@@ -31,4 +31,4 @@ struct GameWindow {
   GameWindowRect rect_;
 };
 
-}  // namespace host
+}  // namespace game

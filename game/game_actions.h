@@ -37,6 +37,8 @@ class GameActions {
 
   // The usual search region: the screen's size from (1, 1).
   virtual SearchRegion ScreenRegion() = 0;
+  // The game window's size (as last measured) from (1, 1).
+  virtual SearchRegion WindowRegion() = 0;
 };
 
 }  // namespace game

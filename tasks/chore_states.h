@@ -8,6 +8,9 @@
 
 namespace tasks {
 
+// A chore's counter, kept for the whole process (never reset by a stop).
+using Counter = std::atomic<int32_t>;
+
 struct ChoreStates {
   std::atomic<int32_t> ArenaState{0};
   std::atomic<int32_t> EnhanceRow1State{0}, EnhanceRow2State{0}, EnhanceRow3State{0},
@@ -25,9 +28,9 @@ struct ChoreStates {
 
   // The chores' counters, kept for the whole process (never reset by a stop).
   struct Arena {
-    std::atomic<int32_t> entries{0};      // arena opened from the main screen
-    std::atomic<int32_t> counted_runs{0};  // entries made while 选择框17 was checked
-    std::atomic<int32_t> challenges{0};    // challenge steps, back to 0 after the third
+    Counter entries{0};       // arena opened from the main screen
+    Counter counted_runs{0};  // entries made while the run limit was on
+    Counter challenges{0};    // challenge steps, back to 0 after the third
   } arena;
 };
 

@@ -1,15 +1,13 @@
 #include "tasks/close_windows.h"
 
+#include "tasks/chore_kit.h"
+
 namespace tasks {
 
 void CloseOpenWindows(TaskContext& ctx) {
-  constexpr int kEscape = 27;
-  constexpr int kBottomUp = 2;
-  ctx.game.KeyPress(kEscape);
-  for (const char* picture : kClosePictures) {
-    if (auto at = ctx.game.FindPicture(picture, ctx.game.ScreenRegion(), kBottomUp))
-      ctx.game.LeftClick(*at);
-  }
+  ctx.game.KeyPress(kEscapeKey);
+  // Every close picture is searched; several windows may be closed at once.
+  for (const char* picture : kClosePictures) ClickFound(ctx, Picture(picture));
   ctx.log.Log("        关闭打开窗口");
   ctx.states.EnhanceRow4State = 5;
   ctx.states.ArenaState = 5;

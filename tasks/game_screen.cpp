@@ -59,4 +59,9 @@ SearchRegion GameScreen::ScreenRegion() {
   return {1, 1, screen.width, screen.height};
 }
 
+SearchRegion GameScreen::WindowRegion() {
+  const game::GameWindowRect r = game_.Rect();
+  return {1, 1, r.width, r.height};
+}
+
 }  // namespace tasks

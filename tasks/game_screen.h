@@ -34,6 +34,8 @@ class GameScreen : public GameActions {
   void SendText(std::string_view utf8) override;
   // (1, 1) and the screen's size.
   SearchRegion ScreenRegion() override;
+  // (1, 1) and the game window's measured size.
+  SearchRegion WindowRegion() override;
 
   // A debugging aid, off by default: every search's capture + search time
   // written to standard error.

@@ -41,6 +41,7 @@ struct DriverSpec {
   int64_t max_ticks;
   int32_t pause_value;   // written by PauseChain, kUntouched = left alone
   int32_t resume_value;  // written by ResumeChain
+  int row = 0;           // the row of a chore of several drivers, from 1
 };
 
 struct HandOverOutcome {

@@ -20,6 +20,11 @@ struct TaskContext {
   panel::ActivityLog& log;
   ChoreStates& states;
   GameActions& game;
+  // Which driver runs the step: its state variable and its row (1-based for
+  // the enhancement and training rows, 0 for a chore of one driver), so one
+  // step function serves every row.
+  StateField state = nullptr;
+  int row = 0;
 };
 
 // The run switch 按钮1 and its two captions.

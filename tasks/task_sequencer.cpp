@@ -52,6 +52,8 @@ void TaskSequencer::RunDriver(DriverId id) {
       if (entry.role == StateRole::Step && entry.step) {
         StepRoutine step = entry.step;
         TaskContext ctx = ctx_;
+        ctx.state = d.state;
+        ctx.row = d.row;
         ctx_.time.StartThread([step, ctx]() mutable { step(ctx); });
       }
     }

@@ -37,6 +37,7 @@ class ScriptedGame : public game::GameActions {
   void KeyPress(int vk) override { calls.push_back("key " + std::to_string(vk)); }
   void SendText(std::string_view text) override { calls.push_back("text " + std::string(text)); }
   game::SearchRegion ScreenRegion() override { return {1, 1, 1366, 768}; }
+  game::SearchRegion WindowRegion() override { return {1, 1, 1000, 600}; }
 
  private:
   std::optional<game::GamePoint> Find(std::string_view name) {

@@ -1,0 +1,63 @@
+#include "tasks/chore_kit.h"
+
+#include <string>
+
+#include "panel/unit_values.h"
+
+namespace tasks {
+
+SearchRegion RegionOf(TaskContext& ctx, const Where& where) {
+  SearchRegion r = where.base == Where::Screen ? ctx.game.ScreenRegion() : ctx.game.WindowRegion();
+  r.width += where.dw;
+  r.height += where.dh;
+  return r;
+}
+
+std::optional<GamePoint> Find(TaskContext& ctx, const Target& target, const Where& where) {
+  const SearchRegion region = RegionOf(ctx, where);
+  if (target.picture) return ctx.game.FindPicture(target.name, region, where.order);
+  return ctx.game.FindLabel(target.name, target.colour, region, where.order);
+}
+
+bool ClickFound(TaskContext& ctx, const Target& target, GamePoint offset, const Where& where) {
+  const std::optional<GamePoint> at = Find(ctx, target, where);
+  if (at) ctx.game.LeftClick(Plus(*at, offset));
+  return at.has_value();
+}
+
+std::optional<FirstFound> FindFirst(TaskContext& ctx, std::span<const Target> targets,
+                                    const Where& where) {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (auto at = Find(ctx, targets[i], where)) return FirstFound{i, *at};
+  }
+  return std::nullopt;
+}
+
+GamePoint OffsetByRadio(TaskContext& ctx, std::span<const RadioOffset> choices) {
+  for (const RadioOffset& c : choices) {
+    if (ctx.panel.Checked(c.radio)) return c.offset;
+  }
+  return {};
+}
+
+GamePoint OffsetAt(std::span<const GamePoint> table, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= table.size()) return {};
+  return table[static_cast<size_t>(index)];
+}
+
+GamePoint OffsetBySelection(TaskContext& ctx, const char* combo, std::span<const GamePoint> table) {
+  return OffsetAt(table, ctx.panel.Selection(combo));
+}
+
+bool LimitReached(double done, std::string_view limit) {
+  // Written as a difference with a small tolerance, as the panel's numbers are reals.
+  return done - panel::TextToNumber(limit) >= -0.0000001;
+}
+
+int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in) {
+  const int32_t now = ++counter;
+  ctx.panel.SetText(shown_in, std::to_string(now));
+  return now;
+}
+
+}  // namespace tasks

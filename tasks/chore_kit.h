@@ -1,0 +1,106 @@
+// The chore kit: the few moves every chore's steps are made of. A step finds
+// a label text or a picture (in a colour, a region and a scan order), clicks
+// at a fixed offset from what it found, takes the first of several searches,
+// picks an offset from a table by a radio unit or a combo box's selection,
+// and applies the panel's "times" limits. Chores name their targets, offsets
+// and units as tables and walk them with these functions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "recognition/glyph_search.h"
+#include "recognition/pixel_buffer.h"
+#include "tasks/chore_states.h"
+#include "tasks/task_context.h"
+
+namespace tasks {
+
+using recognition::Rgb;
+using recognition::ScanOrder;
+using recognition::kBottomUp;
+using recognition::kLeftRight;
+using recognition::kRightLeft;
+using recognition::kRings;
+using recognition::kTopDown;
+
+// A label drawn in whatever single colour lies under it.
+inline constexpr int32_t kAnyColour = -1;
+
+inline constexpr int kEscapeKey = 27;
+
+// What a step looks for: a catalogued label text in a colour, or a stored picture.
+struct Target {
+  const char* name;
+  int32_t colour = kAnyColour;
+  bool picture = false;
+};
+
+constexpr Target Label(const char* text, int32_t colour = kAnyColour) { return {text, colour, false}; }
+constexpr Target Picture(const char* name) { return {name, kAnyColour, true}; }
+
+// Where a search looks: the screen's size from (1, 1), or the game window's
+// size from (1, 1) grown by (dw, dh) (the "W-228, H-10" regions), scanned in
+// `order`.
+struct Where {
+  enum Base { Screen, GameWindow };
+  Base base = Screen;
+  int dw = 0, dh = 0;
+  int order = kBottomUp;
+};
+
+inline constexpr Where kScreen{};
+constexpr Where InGameWindow(int dw = 0, int dh = 0, int order = kBottomUp) {
+  return {Where::GameWindow, dw, dh, order};
+}
+constexpr Where OnScreen(int order) { return {Where::Screen, 0, 0, order}; }
+
+SearchRegion RegionOf(TaskContext& ctx, const Where& where);
+
+// The point where `target` was found (a label's reported point, a picture's centre).
+std::optional<GamePoint> Find(TaskContext& ctx, const Target& target, const Where& where = kScreen);
+
+constexpr GamePoint Plus(GamePoint at, GamePoint offset) { return {at.x + offset.x, at.y + offset.y}; }
+
+// Finds `target` and clicks at the found point plus `offset`; whether it was found.
+bool ClickFound(TaskContext& ctx, const Target& target, GamePoint offset = {},
+                const Where& where = kScreen);
+
+// The first of `targets` found, searched one after the other in the given
+// order: its index and point.
+struct FirstFound {
+  size_t index;
+  GamePoint at;
+};
+std::optional<FirstFound> FindFirst(TaskContext& ctx, std::span<const Target> targets,
+                                    const Where& where = kScreen);
+
+// A radio unit and the offset it selects.
+struct RadioOffset {
+  const char* radio;
+  GamePoint offset;
+};
+// The offset of the first selected radio unit of `choices`; (0, 0) when none is.
+GamePoint OffsetByRadio(TaskContext& ctx, std::span<const RadioOffset> choices);
+
+// The offset at `index` of a table indexed by a combo box's selection; (0, 0)
+// for no selection (-1) or an index past the table.
+GamePoint OffsetAt(std::span<const GamePoint> table, int index);
+// The same, reading the selection of `combo`.
+GamePoint OffsetBySelection(TaskContext& ctx, const char* combo, std::span<const GamePoint> table);
+
+// The panel's "times" rule: `done` has come up to the number in the text
+// `limit` (an empty or non-numeric text counts as 0).
+bool LimitReached(double done, std::string_view limit);
+
+// Adds one to a counter kept for the whole process and shows the new value
+// as decimal text in the label unit `shown_in`; the new value.
+int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in);
+
+// The state variable of the driver that runs the step (for steps shared by rows).
+inline std::atomic<int32_t>& OwnState(TaskContext& ctx) { return ctx.states.*ctx.state; }
+
+}  // namespace tasks

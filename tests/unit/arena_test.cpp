@@ -2,134 +2,178 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
+#include "composed_game.h"
 #include "rig.h"
+#include "tasks/close_windows.h"
 
 namespace {
 
-using testing_rig::Rig;
+using scenes::ComposedGame;
+using Rig = testing_rig::RigOf<ComposedGame>;
 
-tasks::TaskContext Context(Rig& rig) { return {rig.panel, rig.time, rig.log, rig.states, rig.game}; }
+const std::vector<std::string> kScenes = {"main", "arena"};
+
+// The item each click hit, without its place.
+std::vector<std::string> Hits(ComposedGame& game) {
+  std::vector<std::string> out;
+  for (const std::string& click : game.Clicks()) out.push_back(click.substr(click.rfind(' ') + 1));
+  return out;
+}
 
 TEST(Arena, FindArenaOpensCountsOrHandsOver) {
   struct Case {
-    std::vector<std::string> visible;
+    const char* screen;
+    int entries_before;  // the game's cool-down counter: 3 hides the green label
     int32_t state;
-    std::vector<std::string> clicks;
-    const char* entries;
+    std::vector<std::string> hits;
+    const char* shown;
   };
   const Case cases[] = {
-      {{"我的排名", "竞技冷却"}, 2, {}, "0"},          // the arena window is open
-      {{"竞技冷却"}, 1, {"click 10,20"}, "1"},          // opened from the main screen
-      {{}, 5, {}, "0"},                                  // no arena now: hand over at once
+      {"arena", 0, 2, {}, "0"},                  // the arena window is open
+      {"main", 0, 1, {"竞技冷却"}, "1"},          // opened from the main screen
+      {"main", 3, 5, {}, "0"},                   // cooled down: hand over at once
   };
   for (const Case& c : cases) {
-    Rig rig;
-    rig.game.visible = c.visible;
+    Rig rig(kScenes);
+    rig.game.Show(c.screen);
+    rig.game.SetCounter("arena_entries", c.entries_before);
     rig.states.ArenaState = 1;
-    auto ctx = Context(rig);
+    auto ctx = rig.Context();
     tasks::ArenaFindArena(ctx);
-    EXPECT_EQ(rig.states.ArenaState, c.state);
-    std::vector<std::string> clicks;
-    for (const auto& call : rig.game.calls)
-      if (call.rfind("click", 0) == 0) clicks.push_back(call);
-    EXPECT_EQ(clicks, c.clicks);
-    EXPECT_EQ(rig.panel.Text("标签32"), c.entries);
+    EXPECT_EQ(rig.states.ArenaState, c.state) << c.screen;
+    EXPECT_EQ(Hits(rig.game), c.hits) << c.screen;
+    EXPECT_EQ(rig.panel.Text("标签32"), c.shown);
   }
 }
 
+TEST(Arena, AWrongColouredCooldownIsNotTheArena) {
+  // The red cool-down label of another chore, and the arena's in yellow, are not the way in.
+  Rig rig(kScenes, "screen main\nlabel 竞技冷却 colour=241,63,83 at=300,200\n");
+  rig.game.SetCounter("arena_entries", 3);
+  rig.states.ArenaState = 1;
+  auto ctx = rig.Context();
+  tasks::ArenaFindArena(ctx);
+  EXPECT_EQ(rig.states.ArenaState, 5);
+  EXPECT_TRUE(rig.game.Clicks().empty());
+}
+
 TEST(Arena, RunLimitStopsEnteringButNotAnOpenArena) {
-  Rig rig;
-  auto ctx = Context(rig);
+  Rig rig(kScenes);
+  auto ctx = rig.Context();
   rig.panel.SetChecked("选择框17", true);
   rig.panel.SetText("编辑框18", "3");
-  rig.game.visible = {"竞技冷却"};
-  for (int lap = 1; lap <= 3; ++lap) {
+  auto lap = [&] {
+    rig.game.Show("main");
+    rig.game.SetCounter("arena_entries", 0);
     rig.states.ArenaState = 1;
     tasks::ArenaFindArena(ctx);
-    EXPECT_EQ(rig.states.ArenaState, 1) << "lap " << lap << " enters";
+  };
+  for (int n = 1; n <= 3; ++n) {
+    lap();
+    EXPECT_EQ(rig.states.ArenaState, 1) << "lap " << n << " enters";
   }
   EXPECT_EQ(rig.panel.Text("标签32"), "3");
-  rig.states.ArenaState = 1;
-  tasks::ArenaFindArena(ctx);
+  lap();
   EXPECT_EQ(rig.states.ArenaState, 5) << "the fourth lap skips";
-  EXPECT_EQ(rig.panel.Text("标签32"), "3");
-  rig.game.visible = {"我的排名"};
+  EXPECT_EQ(rig.game.Clicks().size(), 3u);
+  rig.game.Show("arena");
   rig.states.ArenaState = 1;
   tasks::ArenaFindArena(ctx);
   EXPECT_EQ(rig.states.ArenaState, 2) << "an open arena window still counts";
 
-  Rig unlimited;  // 选择框17 unchecked: no limit, the entry count still grows
-  auto free_ctx = Context(unlimited);
+  Rig unlimited(kScenes);  // the limit is off: never applied, the entry count still grows
+  auto free_ctx = unlimited.Context();
   unlimited.panel.SetText("编辑框18", "1");
-  unlimited.game.visible = {"竞技冷却"};
-  for (int lap = 0; lap < 4; ++lap) {
+  for (int n = 0; n < 4; ++n) {
+    unlimited.game.Show("main");
+    unlimited.game.SetCounter("arena_entries", 0);
     unlimited.states.ArenaState = 1;
     tasks::ArenaFindArena(free_ctx);
     EXPECT_EQ(unlimited.states.ArenaState, 1);
   }
   EXPECT_EQ(unlimited.panel.Text("标签32"), "4");
 
-  Rig empty_limit;
-  auto empty_ctx = Context(empty_limit);
+  Rig empty_limit(kScenes);
+  auto empty_ctx = empty_limit.Context();
   empty_limit.panel.SetChecked("选择框17", true);
-  empty_limit.game.visible = {"竞技冷却"};
   empty_limit.states.ArenaState = 1;
   tasks::ArenaFindArena(empty_ctx);
+  empty_limit.game.Show("main");
   tasks::ArenaFindArena(empty_ctx);
   EXPECT_EQ(empty_limit.states.ArenaState, 5) << "an empty limit ends after the first counted run";
 }
 
-TEST(Arena, ThreeChallengesAtTheChosenOffset) {
+TEST(Arena, ThreeChallengesAtTheChosenOpponent) {
   struct Case {
     const char* radio;  // nullptr: neither selected
-    std::string click;
+    std::vector<std::string> hits;
   };
-  const Case cases[] = {{"单选框7", "click -262,-78"}, {"单选框8", "click 132,-78"}, {nullptr, "click 10,20"}};
+  // The first challenge opens the result box, which takes the next two clicks.
+  const Case cases[] = {{"单选框7", {"lowest", "nothing", "nothing"}},
+                        {"单选框8", {"highest", "nothing", "nothing"}},
+                        {nullptr, {"我的排名", "我的排名", "我的排名"}}};
   for (const Case& c : cases) {
-    Rig rig;
-    auto ctx = Context(rig);
+    Rig rig(kScenes);
+    auto ctx = rig.Context();
     rig.panel.SetChecked("单选框7", false);
     if (c.radio) rig.panel.SetChecked(c.radio, true);
-    rig.game.visible = {"我的排名"};
+    rig.game.Show("arena");
     rig.states.ArenaState = 2;
     for (int attempt = 1; attempt <= 3; ++attempt) {
       tasks::ArenaChallenge(ctx);
       EXPECT_EQ(rig.states.ArenaState, attempt < 3 ? 2 : 3);
     }
-    EXPECT_EQ(rig.game.calls.back(), c.click);
+    EXPECT_EQ(Hits(rig.game), c.hits) << (c.radio ? c.radio : "neither");
     EXPECT_EQ(rig.states.arena.challenges, 0);
   }
 }
 
-TEST(Arena, ConfirmClicksOrSeesTheRankingHeader) {
+TEST(Arena, ConfirmClicksTheLowestConfirmOrSeesTheRankingHeader) {
   struct Case {
-    std::vector<std::string> visible;
+    const char* screen;
     int32_t state;
-    bool clicked;
+    std::vector<std::string> hits;
   };
-  const Case cases[] = {{{"确定"}, 4, true}, {{"我的排名"}, 4, false}, {{}, 3, false}};
+  const Case cases[] = {{"result", 4, {"确定"}}, {"arena", 4, {}}, {"main", 3, {}}};
   for (const Case& c : cases) {
-    Rig rig;
-    auto ctx = Context(rig);
-    rig.game.visible = c.visible;
+    Rig rig(kScenes);
+    auto ctx = rig.Context();
+    rig.game.Show(c.screen);
     rig.states.ArenaState = 3;
     tasks::ArenaConfirm(ctx);
-    EXPECT_EQ(rig.states.ArenaState, c.state);
-    const bool clicked = std::any_of(rig.game.calls.begin(), rig.game.calls.end(),
-                                     [](const std::string& call) { return call.rfind("click", 0) == 0; });
-    EXPECT_EQ(clicked, c.clicked);
+    EXPECT_EQ(rig.states.ArenaState, c.state) << c.screen;
+    EXPECT_EQ(Hits(rig.game), c.hits) << c.screen;
   }
+  // A second "确定" higher up (a notice over the arena): the lowest one is the result box's.
+  Rig rig(kScenes, "screen result\nlabel 确定 colour=255,255,255 at=200,100 name=notice\n");
+  auto ctx = rig.Context();
+  rig.game.Show("result");
+  tasks::ArenaConfirm(ctx);
+  EXPECT_EQ(Hits(rig.game), std::vector<std::string>{"确定"});
+}
+
+TEST(Arena, CloseStepPressesEscapeAndClicksTheCloseButton) {
+  Rig rig(kScenes);
+  auto ctx = rig.Context();
+  rig.game.Show("result");
+  tasks::CloseOpenWindows(ctx);
+  EXPECT_EQ(rig.game.Log(), (std::vector<std::string>{"key Escape", rig.game.Clicks().at(0)}));
+  EXPECT_EQ(Hits(rig.game), std::vector<std::string>{"close"});
+  EXPECT_EQ(rig.game.Shown(), "main");
+  EXPECT_EQ(rig.states.ArenaState, 5);
+  EXPECT_EQ(rig.states.EnhanceRow4State, 5);
+  EXPECT_EQ(rig.states.TrainRow6State, 7);
 }
 
 TEST(Arena, AWholeRunUnderTheRing) {
-  Rig rig;
+  Rig rig(kScenes);
   rig.panel.SetChecked("选择框2", true);
-  rig.game.visible = {"我的排名", "确定"};  // the arena window is already open
   rig.panel.Click("按钮1");
-  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 3; }, 20000));
+  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 3; }, 30000));
   EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        启动竞技", "        关闭打开窗口", "        跳过强化"}));
+  EXPECT_EQ(Hits(rig.game), (std::vector<std::string>{"竞技冷却", "lowest", "nothing", "nothing", "确定", "close"}));
+  EXPECT_EQ(rig.game.Shown(), "main");
+  EXPECT_EQ(rig.panel.Text("标签32"), "1");
 }
 
 }  // namespace

@@ -69,24 +69,35 @@ class TimedPanel : public panel::MemoryPanel {
   }
 };
 
-struct Rig {
+// The panel, the clock, the ring and the run switch around a game: the
+// name-only ScriptedGame for tests of the ring, the composed-frame game
+// (tests/kit) for tests of what a chore sees and clicks.
+template <class Game>
+struct RigOf {
+  platform::memory::VirtualTimeThreads time;
   TimedPanel panel;
   tasks::ChoreStates states;
-  ScriptedGame game;
+  Game game;
   host::OpenBrowser open;
   RecordingPlacement placement;
-  platform::memory::VirtualTimeThreads time;
   platform::memory::RecordingSound sound{&time};
   panel::ActivityLog log{panel, time};
   tasks::TaskSequencer ring{tasks::TaskContext{panel, time, log, states, game}};
   shell::RunSwitch run{panel, ring, sound, open, placement};
 
-  Rig() {
+  // `game_args` follow the clock in the game's constructor (none for the scripted game).
+  template <class... Args>
+  explicit RigOf(Args&&... game_args) : game(MakeGame(std::forward<Args>(game_args)...)) {
     panel.time = &time;
     panel.OnEvent("按钮1", [this] { run.OnRunButton(); });
   }
   // Unwinds the run's threads while everything they use still exists.
-  ~Rig() { time.Shutdown(); }
+  ~RigOf() { time.Shutdown(); }
+
+  // A step's context as the driver of `state` (row `row`) hands it over.
+  tasks::TaskContext Context(tasks::StateField state = nullptr, int row = 0) {
+    return {panel, time, log, states, game, state, row};
+  }
 
   std::vector<std::string> Lines() { return panel.Items(panel::kLogUnit); }
   // The log lines without their time stamps.
@@ -98,6 +109,18 @@ struct Rig {
     }
     return out;
   }
+
+ private:
+  template <class... Args>
+  Game MakeGame(Args&&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+      return Game();
+    } else {
+      return Game(time, std::forward<Args>(args)...);
+    }
+  }
 };
+
+using Rig = RigOf<ScriptedGame>;
 
 }  // namespace testing_rig

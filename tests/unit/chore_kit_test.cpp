@@ -1,0 +1,91 @@
+#include "tasks/chore_kit.h"
+
+#include <gtest/gtest.h>
+
+#include "composed_game.h"
+#include "rig.h"
+
+namespace {
+
+using Rig = testing_rig::RigOf<scenes::ComposedGame>;
+
+TEST(ChoreKit, LimitRule) {
+  struct Case {
+    double done;
+    const char* limit;
+    bool reached;
+  };
+  const Case cases[] = {{3, "3", true},     {2, "3", false},  {0, "", true},   {0, "abc", true},
+                        {2, "2.5", false},  {3, "2.5", true}, {3, "3次", true}, {2.99999995, "3", true},
+                        {1, "-1", true}};
+  for (const Case& c : cases) EXPECT_EQ(tasks::LimitReached(c.done, c.limit), c.reached) << c.done << " / " << c.limit;
+}
+
+TEST(ChoreKit, OffsetTablesAndRadios) {
+  constexpr game::GamePoint kTable[] = {{-26, 45}, {26, 45}};
+  EXPECT_EQ(tasks::OffsetAt(kTable, 1).x, 26);
+  for (int outside : {-1, 2, 99}) {
+    EXPECT_EQ(tasks::OffsetAt(kTable, outside).x, 0) << outside;
+    EXPECT_EQ(tasks::OffsetAt(kTable, outside).y, 0) << outside;
+  }
+  Rig rig(std::vector<std::string>{"main"});
+  auto ctx = rig.Context();
+  rig.panel.SetChecked("单选框7", false);
+  constexpr tasks::RadioOffset kChoices[] = {{"单选框7", {-272, -98}}, {"单选框8", {122, -98}}};
+  EXPECT_EQ(tasks::OffsetByRadio(ctx, kChoices).x, 0) << "none selected";
+  rig.panel.SetChecked("单选框8", true);
+  EXPECT_EQ(tasks::OffsetByRadio(ctx, kChoices).x, 122);
+}
+
+TEST(ChoreKit, FirstFoundGoesByTheListNotByThePlace) {
+  // "确定" lies lower on screen than "主船", yet "主船" is first in the list.
+  Rig rig(std::vector<std::string>{"main"}, "screen main\nlabel 确定 colour=255,255,255 at=500,580\n");
+  auto ctx = rig.Context();
+  const tasks::Target targets[] = {tasks::Label("训练室"), tasks::Label("主船"), tasks::Label("确定")};
+  auto first = tasks::FindFirst(ctx, targets);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->index, 1u);
+  const tasks::Target none[] = {tasks::Label("训练室"), tasks::Picture("CloseButton")};
+  EXPECT_FALSE(tasks::FindFirst(ctx, none));
+}
+
+TEST(ChoreKit, GameWindowRegionsLeaveOutTheRightAndBottomEdges) {
+  // The 1000 x 600 window: "W-228, H-10" ends before x = 772 and y = 590.
+  Rig rig(std::vector<std::string>{"main"},
+          "screen main\nlabel 占领 colour=255,255,255 at=800,100\nlabel 资源 colour=255,255,255 at=100,586\n");
+  auto ctx = rig.Context();
+  EXPECT_TRUE(tasks::Find(ctx, tasks::Label("占领")));
+  EXPECT_TRUE(tasks::Find(ctx, tasks::Label("资源")));
+  EXPECT_FALSE(tasks::Find(ctx, tasks::Label("占领"), tasks::InGameWindow(-228, -10)));
+  EXPECT_FALSE(tasks::Find(ctx, tasks::Label("资源"), tasks::InGameWindow(-228, -10)));
+  EXPECT_TRUE(tasks::Find(ctx, tasks::Label("主船"), tasks::InGameWindow(-228, -10)));
+}
+
+TEST(ChoreKit, ClickAtAnOffsetAndCountIntoALabel) {
+  Rig rig(std::vector<std::string>{"main"});
+  auto ctx = rig.Context();
+  EXPECT_TRUE(tasks::ClickFound(ctx, tasks::Label("主船"), {0, -300}));
+  EXPECT_FALSE(tasks::ClickFound(ctx, tasks::Label("训练室")));
+  ASSERT_EQ(rig.game.Clicks().size(), 1u);
+  const auto at = tasks::Find(ctx, tasks::Label("主船"));
+  EXPECT_EQ(rig.game.Clicks()[0], "click " + std::to_string(at->x) + "," + std::to_string(at->y - 300) + " nothing");
+  tasks::Counter counter{4};
+  EXPECT_EQ(tasks::CountInto(ctx, counter, "标签24"), 5);
+  EXPECT_EQ(rig.panel.Text("标签24"), "5");
+}
+
+TEST(SceneFiles, EveryShippedFileReadsAndABadLineSaysWhere) {
+  scenes::SceneBook book;
+  std::string error;
+  EXPECT_TRUE(scenes::ReadSceneFiles(scenes::SceneDir(), {"main", "arena"}, &book, &error)) << error;
+  EXPECT_TRUE(book.screens.count("arena"));
+  const char* bad[] = {"label 确定 at=1,2\n", "screen a\nfill colour=1,2 at=1,2 size=3,4\n",
+                       "screen a\non poke x\n", "picture CloseButton at=1,2\n", "screen a\nlabel 是 colour=1,2,3 at=1,2 if=n~3\n"};
+  for (const char* text : bad) {
+    scenes::SceneBook b;
+    EXPECT_FALSE(scenes::ReadScenes(text, &b, &error)) << text;
+    EXPECT_NE(error.find("line "), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/gbk.h"
+
 namespace platform {
 namespace {
 
@@ -14,39 +16,57 @@ std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
   size_t at = 0;
   while (at < text.size()) {
-    size_t nl = text.find('\n', at);
-    size_t end = nl == std::string_view::npos ? text.size() : nl;
-    size_t next = nl == std::string_view::npos ? text.size() : nl + 1;
-    if (end > at && text[end - 1] == '\r') --end;
+    size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) end = text.size();
+    size_t next = end;
+    if (next < text.size() && text[next] == '\r') ++next;
+    if (next < text.size() && text[next] == '\n') ++next;
     lines.push_back({at, end, next});
     at = next;
   }
   return lines;
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
 }
 
-// ASCII letters compare without case; other bytes (GBK included) as they are.
+// The bytes of the character at `at`: a GBK lead byte takes the next with it.
+size_t CharWidth(std::string_view s, size_t at) {
+  return IsGbkLead(s[at]) && at + 1 < s.size() ? 2 : 1;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// ASCII letters compare without case; two-byte GBK characters as they are.
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
+  for (size_t i = 0; i < a.size();) {
+    const size_t width = CharWidth(a, i);
+    if (width == 1 ? Lower(a[i]) != Lower(b[i]) : a.substr(i, 2) != b.substr(i, 2)) return false;
+    i += width;
   }
   return true;
+}
+
+// Where the single-byte character `c` first stands in `s`, or npos.
+size_t FindChar(std::string_view s, char c) {
+  for (size_t i = 0; i < s.size(); i += CharWidth(s, i))
+    if (s[i] == c) return i;
+  return std::string_view::npos;
 }
 
 // The section name of a "[name]" line.
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = Trim(line);
   if (line.size() < 2 || line.front() != '[') return std::nullopt;
-  size_t close = line.find(']');
+  size_t close = FindChar(line, ']');
   if (close == std::string_view::npos) return std::nullopt;
   return Trim(line.substr(1, close - 1));
 }
@@ -62,6 +82,8 @@ std::optional<KeyLine> KeyValue(std::string_view line) {
   if (eq == std::string_view::npos) return std::nullopt;
   return KeyLine{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
+
+bool EndsLine(char c) { return c == '\r' || c == '\n'; }
 
 struct Place {
   bool section_found = false;
@@ -124,13 +146,13 @@ std::string IniWrite(std::string_view text, std::string_view section, std::strin
   if (place.section_found) {
     out.append(text.substr(0, place.insert_at));
     // The section's last line may have been the file's last, without a break.
-    if (place.insert_at > 0 && text[place.insert_at - 1] != '\n') out.append("\r\n");
+    if (place.insert_at > 0 && !EndsLine(text[place.insert_at - 1])) out.append("\r\n");
     out.append(line).append("\r\n");
     out.append(text.substr(place.insert_at));
     return out;
   }
   out.append(text);
-  if (!out.empty() && out.back() != '\n') out.append("\r\n");
+  if (!out.empty() && !EndsLine(out.back())) out.append("\r\n");
   out.append("[").append(section).append("]\r\n").append(line).append("\r\n");
   return out;
 }

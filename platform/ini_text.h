@@ -1,9 +1,12 @@
 // INI text as the Windows profile-string functions read and write it: lines
 // "[section]" and "key=value", sections and keys matched without regard to
-// letter case, spaces around keys and values ignored, a value in matching
-// quotes read without them, lines starting with ';' never matched. A write
-// changes or adds one line and keeps every other byte of the text. All texts
-// here are bytes in the file's own encoding.
+// letter case, blanks around keys and values ignored, a value in matching
+// quotes read without them, lines starting with ';' never matched. Lines end
+// at CR LF, LF or a lone CR; the blanks are space, tab, CR, LF, VT, FF and
+// 0x1A. Names are GBK: a lead byte 0x81-0xFE and the byte after it are one
+// character, never a ']' or a letter to fold. A write changes or adds one
+// line and keeps every other byte of the text. All texts here are bytes in
+// the file's own encoding.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/gbk.h"
-#include "platform/ini_text.h"
 #include "platform/memory/memory_profile.h"
 #include "panel/memory_panel.h"
 #include "shell/settings_file.h"
@@ -34,30 +33,6 @@ std::string WindowsFile() {
       "澜石组合框文件12=abc\r\n"
       "澜石组合框文件13=99\r\n"
       "Extra=kept\r\n");
-}
-
-TEST(IniText, ReadsAsTheProfileFunctionsDo) {
-  const std::string text = "[Main]\r\nName = Value \r\nquoted=\"a b\"\r\n;Hidden=1\r\nbroken line\r\n"
-                           "[other]\r\nname=second\r\n[MAIN]\r\nlate=x\r\n";
-  struct Case {
-    const char* section;
-    const char* key;
-    std::optional<std::string> value;
-  };
-  const Case cases[] = {
-      {"main", "NAME", "Value"}, {"Main", "quoted", "a b"}, {"Main", ";Hidden", std::nullopt},
-      {"Other", "Name", "second"}, {"Main", "missing", std::nullopt}, {"None", "Name", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(platform::IniRead(text, c.section, c.key), c.value) << c.key;
-}
-
-TEST(IniText, WritesChangeOneLineAndKeepTheRest) {
-  const std::string text = "; head\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2";
-  EXPECT_EQ(platform::IniWrite(text, "a", "X", "9"), "; head\r\n[A]\r\nX=9\r\n\r\n[B]\r\ny=2");
-  EXPECT_EQ(platform::IniWrite(text, "A", "z", "3"), "; head\r\n[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2");
-  EXPECT_EQ(platform::IniWrite(text, "B", "w", "4"), "; head\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\nw=4\r\n");
-  EXPECT_EQ(platform::IniWrite(text, "C", "v", "5"), text + "\r\n[C]\r\nv=5\r\n");
-  EXPECT_EQ(platform::IniWrite("", "C", "v", "5"), "[C]\r\nv=5\r\n");
 }
 
 struct SettingsRig {

@@ -19,10 +19,11 @@ inline constexpr const char* kDefaultNoticeUrl = "";
 inline constexpr const char* kUnreachableTitle = "无法连接服务器";
 inline constexpr const char* kUnreachableText = "请检查您的网络连接，或者等待服务器维护结束后再试。";
 
-// One GET of `url`; the body, in GBK, split at CR LF. Exactly four parts set
-// caption and target of 超级链接框6, then of 超级链接框5. Anything else (no
-// answer, an empty body, three or five lines) shows the message box and
-// leaves the links as they were. Runs on its own thread.
+// One GET of `url`; the body, in GBK, split at CR LF, one line break (CR LF
+// or LF) at its very end not counted. Exactly four lines set caption and
+// target of 超级链接框6, then of 超级链接框5. Anything else (no answer, an
+// empty body, three or five lines, two breaks at the end) shows the message
+// box and leaves the links as they were. Runs on its own thread.
 void FetchNotice(const std::string& url, platform::Http& http, panel::Panel& panel,
                  platform::Desktop& desktop);
 

@@ -22,7 +22,13 @@ TEST(RemoteNotice, OnlyExactlyFourLinesSetTheLinks) {
       {four, true},
       {platform::Utf8ToGbk("一\r\nhttp://a\r\n二"), false},
       {four + "\r\nextra", false},
-      {four + "\r\n", false},  // a trailing line break makes a fifth, empty part
+      {four + "\r\n", true},  // the last line ends like the others
+      {four + "\n", true},
+      {four + "\r\n\r\n", false},  // a fifth, empty line
+      {four + "\n\n", false},
+      {four + "\r", false},  // the last address would end in CR
+      {platform::Utf8ToGbk("活动公告\nhttps://a.example/1\n新区开放\nhttp://b.example/2\n"), false},
+      {"\r\n", false},
       {"", false},
       {std::nullopt, false},
   };

@@ -34,7 +34,12 @@ class Profile {
 };
 
 // Profile files on the disk. A write goes to a new file that then replaces
-// the old one, so a failed write never leaves half a file.
+// the old one, so a failed write never leaves half a file; the file keeps its
+// mode and owner, and a symbolic link is written through to the file it
+// names. A file without write permission, or one the user may not read or
+// write, is refused (the write fails and the file stays as it is); so is
+// anything that is not a plain file. Nothing here throws: a path that cannot
+// be read reads as no file.
 class DiskProfile : public Profile {
  protected:
   std::optional<std::string> Load(const std::string& path) override;

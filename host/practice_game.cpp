@@ -1,20 +1,29 @@
 #include "host/practice_game.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <set>
 
 #include "assets/embedded_pictures.h"
 #include "recognition/image_template.h"
+#include "recognition/pixel_buffer.h"
 
 namespace host {
 namespace {
 
-// A label as the game shows it: 1-bit ink of `colour` on a transparent ground, cut to the ink.
-QImage Label(platform::Fonts& fonts, const std::string& face, const std::string& text, QRgb colour) {
-  const platform::FontSpec font{face, 12};
-  const auto size = fonts.Measure(font, text, 0);
+const QString kScenes = QStringLiteral(":/assets/practice/scenes");
+
+// A label's 1-bit ink in white on a clear ground, cut to the ink; the page
+// tints it to the colour a scene asks for.
+QImage LabelMask(platform::Fonts& fonts, const std::string& face, const PracticeLabel& label) {
+  const platform::FontSpec font{face, label.height};
+  const auto size = fonts.Measure(font, label.text, 0);
   if (!size) return {};
-  const auto red = fonts.Draw(font, size->width, size->height, {{text, 0, 0}}, 0);
+  const auto red = fonts.Draw(font, size->width, size->height, {{label.text, 0, 0}}, 0);
   if (!red) return {};
   QImage image(size->width, size->height, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
@@ -22,46 +31,112 @@ QImage Label(platform::Fonts& fonts, const std::string& face, const std::string&
   for (int y = 0; y < size->height; ++y)
     for (int x = 0; x < size->width; ++x)
       if ((*red)[size_t(y) * size->width + x] == 0xFF0000) {
-        image.setPixel(x, y, colour);
+        image.setPixel(x, y, qRgb(255, 255, 255));
         ink |= QRect(x, y, 1, 1);
       }
-  return image.copy(ink);
+  return ink.isEmpty() ? QImage() : image.copy(ink);
 }
 
-// A stored picture with its key colour transparent.
-QImage Picture(const char* name, QRgb key) {
-  const assets::EmbeddedFile* file = assets::FindPicture(name);
+// A stored picture with its key colour clear.
+QImage Picture(const PracticePicture& p) {
+  const assets::EmbeddedFile* file = assets::FindPicture(p.name);
   if (!file) return {};
   auto pixels = recognition::DecodeBmp({file->data, file->size});
   if (!pixels) return {};
   QImage image(pixels->width, pixels->height, QImage::Format_ARGB32);
-  const uint32_t masked_key = key & recognition::kPixelMask;
+  const bool keyed = p.key.has_value();
+  const uint32_t key = keyed ? recognition::ColourToPixel(*p.key) : 0;
   for (int y = 0; y < pixels->height; ++y)
     for (int x = 0; x < pixels->width; ++x) {
       const uint32_t v = pixels->At(y, x);
-      image.setPixel(x, y, v == masked_key ? qRgba(0, 0, 0, 0) : (0xFF000000u | v));
+      image.setPixel(x, y, keyed && v == key ? qRgba(0, 0, 0, 0) : (0xFF000000u | v));
     }
   return image;
 }
 
-bool CopyResource(const QString& from, const QString& to) {
-  QFile::remove(to);
-  return QFile::copy(from, to);
+// Replaces `name` in `dir` whole, so a second program starting at the same
+// moment never serves half a file.
+bool Write(const QDir& dir, const QString& name, const QByteArray& bytes) {
+  QSaveFile file(dir.filePath(name));
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool WriteImage(const QDir& dir, const QString& name, const QImage& image) {
+  QSaveFile file(dir.filePath(name));
+  return !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
+QByteArray Resource(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The scene files, main.scene first (it explains the lines and holds the sea).
+QStringList SceneFiles() {
+  QStringList files = QDir(kScenes).entryList({QStringLiteral("*.scene")}, QDir::Files, QDir::Name);
+  files.removeAll(QStringLiteral("main.scene"));
+  files.prepend(QStringLiteral("main.scene"));
+  return files;
+}
+
+// The texts of the scene files' label lines.
+std::set<std::string> SceneLabels(const QByteArray& scene) {
+  std::set<std::string> out;
+  for (const QByteArray& raw : scene.split('\n')) {
+    const QList<QByteArray> words = raw.left(raw.indexOf('#') < 0 ? raw.size() : raw.indexOf('#')).simplified().split(' ');
+    if (words.size() >= 2 && words[0] == "label") out.insert(words[1].toStdString());
+  }
+  return out;
 }
 
 }  // namespace
 
-PracticeGame::PracticeGame(platform::Fonts& fonts, const std::string& face) {
-  if (!dir_.isValid()) return;
-  const bool ok = CopyResource(":/assets/practice/practice.html", dir_.filePath("practice.html")) &&
-                  CopyResource(":/assets/practice/practice.js", dir_.filePath("practice.js")) &&
-                  Label(fonts, face, "竞技冷却", qRgb(68, 255, 85)).save(dir_.filePath("label-arena-cooldown.png")) &&
-                  Label(fonts, face, "我的排名", qRgb(255, 222, 0)).save(dir_.filePath("label-my-rank.png")) &&
-                  Label(fonts, face, "确定", qRgb(255, 255, 255)).save(dir_.filePath("label-confirm.png")) &&
-                  Picture("CloseButton", qRgb(0, 255, 0)).save(dir_.filePath("CloseButton.png"));
-  if (!ok) return;
-  server_ = std::make_unique<RuffleServer>(dir_.path());
-  if (server_->Start()) url_ = server_->BaseUrl() + "practice.html";
+PracticeGame::PracticeGame(platform::Fonts& fonts, const std::string& face,
+                           const std::vector<PracticeLabel>& labels,
+                           const std::vector<PracticePicture>& pictures) {
+  folder_ = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+            QStringLiteral("/chenfan/practice");
+  QDir dir(folder_);
+  if (!dir.mkpath(QStringLiteral("."))) {
+    error_ = QStringLiteral("cannot make the folder ") + folder_;
+    return;
+  }
+  bool ok = Write(dir, QStringLiteral("practice.html"), Resource(QStringLiteral(":/assets/practice/practice.html"))) &&
+            Write(dir, QStringLiteral("practice.js"), Resource(QStringLiteral(":/assets/practice/practice.js")));
+
+  std::vector<PracticeLabel> all = labels;
+  std::set<std::string> known;
+  for (const PracticeLabel& l : labels) known.insert(l.text);
+  const QStringList scene_files = SceneFiles();
+  for (const QString& name : scene_files) {
+    const QByteArray scene = Resource(kScenes + QLatin1Char('/') + name);
+    ok = ok && !scene.isEmpty() && Write(dir, name, scene);
+    for (const std::string& text : SceneLabels(scene))
+      if (known.insert(text).second) all.push_back({text, 12});
+  }
+  ok = ok && Write(dir, QStringLiteral("scenes.list"), scene_files.join(QLatin1Char('\n')).toUtf8());
+
+  QByteArray label_list;
+  for (size_t i = 0; ok && i < all.size(); ++i) {
+    const QString file = QStringLiteral("label-%1.png").arg(i);
+    const QImage mask = LabelMask(fonts, face, all[i]);
+    if (mask.isNull()) continue;  // a text the face cannot draw is left out, not fatal
+    ok = WriteImage(dir, file, mask);
+    label_list += file.toUtf8() + '\t' + QByteArray::fromStdString(all[i].text) + '\n';
+  }
+  ok = ok && Write(dir, QStringLiteral("labels.list"), label_list);
+  for (const PracticePicture& p : pictures)
+    ok = ok && WriteImage(dir, QString::fromStdString(p.name) + QStringLiteral(".png"), Picture(p));
+  if (!ok) {
+    error_ = QStringLiteral("cannot write the practice game into ") + folder_;
+    return;
+  }
+  server_ = std::make_unique<RuffleServer>(folder_);
+  if (server_->Start()) {
+    url_ = server_->BaseUrl() + QStringLiteral("practice.html");
+  } else {
+    error_ = QStringLiteral("cannot serve the practice game");
+  }
 }
 
 }  // namespace host

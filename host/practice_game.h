@@ -1,31 +1,54 @@
 // The offline practice game: a page with the game's screens that the chores
 // know, served from 127.0.0.1, so a player (and the tests) can watch the
-// assistant work without the real game's servers.
+// assistant work without the real game's servers. The screens are the scene
+// files of assets/practice/scenes; the page plays them.
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "host/ruffle_server.h"
 #include "platform/fonts.h"
 
 namespace host {
 
+// A label text the game shows, and its character height in pixels.
+struct PracticeLabel {
+  std::string text;
+  int height = 12;
+};
+
+// A stored picture the game shows; pixels of its key colour (a colour value) are clear.
+struct PracticePicture {
+  std::string name;
+  std::optional<int32_t> key;
+};
+
 class PracticeGame {
  public:
-  // Writes the page, its script and its pictures (the labels drawn in `face`
-  // by `fonts`, as the game draws them) into a folder of its own and serves
-  // it. Empty Url() when that fails.
-  PracticeGame(platform::Fonts& fonts, const std::string& face);
+  // Writes the page, its script, the scene files, a 1-bit mask of every
+  // label in `labels` and in the scene files (drawn in `face` by `fonts`, as
+  // the game draws them) and the `pictures` into the user's cache folder
+  // (~/.cache/chenfan/practice, rewritten at every start) and serves it.
+  // Empty Url() when that fails; Error() then says why.
+  PracticeGame(platform::Fonts& fonts, const std::string& face, const std::vector<PracticeLabel>& labels,
+               const std::vector<PracticePicture>& pictures);
 
   // "http://127.0.0.1:PORT/practice.html".
   QString Url() const { return url_; }
+  QString Error() const { return error_; }
+  // The folder served.
+  QString Folder() const { return folder_; }
 
  private:
-  QTemporaryDir dir_;
+  QString folder_;
   std::unique_ptr<RuffleServer> server_;
   QString url_;
+  QString error_;
 };
 
 }  // namespace host

@@ -1,100 +1,191 @@
 // The practice game: the screens of the naval-adventure game that the
-// assistant's chores work on, drawn the way the game draws them (labels are
-// 1-bit images in the game's 12-px Song face, made by the assistant itself),
-// reacting to clicks and keys as the game does, and recording everything it
-// receives in window.practiceLog.
+// assistant's chores work on, read from the scene files (scenes.list names
+// them; main.scene explains their lines) and drawn the way the game draws
+// them: labels are 1-bit masks in the game's 12-px Song face made by the
+// assistant (labels.list), tinted to the scene's colour without blending;
+// pictures are the stored pictures with their key colour clear. Clicks and
+// keys move the screens on by the files' rules, and everything received is
+// recorded in window.practiceLog.
 (() => {
   const canvas = document.getElementById('screen');
   const g = canvas.getContext('2d');
   g.imageSmoothingEnabled = false;
   const log = window.practiceLog = [];
-  const images = {};
-  for (const name of ['label-arena-cooldown', 'label-my-rank', 'label-confirm', 'CloseButton']) {
+  const screens = {};
+  const counters = {};
+  const masks = {};     // label text -> mask image
+  const pictures = {};  // picture name -> image
+  const tinted = {};    // "text|r,g,b" -> canvas
+  let shown = 'main';
+  let ready = false;
+
+  const text = url => fetch(url).then(r => r.ok ? r.text() : Promise.reject(new Error(url + ': ' + r.status)));
+  const image = src => new Promise(resolve => {
     const img = new Image();
-    img.src = name + '.png';
-    img.onload = () => draw();
-    images[name] = img;
+    img.onload = () => resolve(img);
+    img.onerror = () => resolve(null);
+    img.src = src;
+  });
+  const numbers = (s, n) => {
+    const v = (s || '').split(',').map(Number);
+    return v.length === n && v.every(Number.isInteger) ? v : null;
+  };
+  const screenOf = name => screens[name] || (screens[name] = {over: '', items: [], click: {}, double: {}, key: {}});
+
+  // One scene file into `screens` and `counters`; a line it cannot read is
+  // logged and skipped.
+  function readScenes(file, source) {
+    let screen = null;
+    source.split('\n').forEach((raw, i) => {
+      const words = raw.replace(/#.*/, '').trim().split(/\s+/).filter(w => w);
+      if (!words.length) return;
+      const keys = {};
+      for (const w of words.slice(1)) {
+        const eq = w.indexOf('=');
+        if (eq > 0) keys[w.slice(0, eq)] = w.slice(eq + 1);
+      }
+      const bad = why => log.push('scene ' + file + ' line ' + (i + 1) + ': ' + why);
+      const kind = words[0];
+      if (kind === 'counter') {
+        counters[words[1]] = Number(words[2]);
+      } else if (kind === 'screen') {
+        screen = screenOf(words[1]);
+        if (keys.over) screen.over = keys.over;
+      } else if (kind === 'fill' || kind === 'label' || kind === 'picture') {
+        if (!screen) return bad('an item before any screen');
+        const item = {kind, text: kind === 'fill' ? '' : words[1]};
+        item.name = keys.name || item.text;
+        const at = numbers(keys.at, 2);
+        if (!at) return bad('at=X,Y');
+        [item.x, item.y] = at;
+        if (kind !== 'picture') {
+          item.rgb = numbers(keys.colour, 3);
+          if (!item.rgb) return bad('colour=R,G,B');
+        }
+        if (kind === 'fill') {
+          const size = numbers(keys.size, 2);
+          if (!size) return bad('size=W,H');
+          [item.w, item.h] = size;
+        }
+        if (keys.if) {
+          const m = /^(.+?)(<=|>=|==|!=|<|>)(-?\d+)$/.exec(keys.if);
+          if (!m) return bad('if=COUNTER<N');
+          item.when = {counter: m[1], op: m[2], value: Number(m[3])};
+        }
+        screen.items.push(item);
+      } else if (kind === 'on') {
+        if (!screen || !['click', 'double', 'key'].includes(words[1]) || words.length < 3) return bad('on click|double|key NAME');
+        const action = {go: '', add: [], set: []};
+        for (const w of words.slice(3)) {
+          const [k, v = ''] = w.split('=');
+          const [counter, n] = v.split(':');
+          if (k === 'go') action.go = v;
+          else if (k === 'add') action.add.push([counter, n === undefined ? 1 : Number(n)]);
+          else if (k === 'set') action.set.push([counter, n === undefined ? 0 : Number(n)]);
+        }
+        screen[words[1]][words[2]] = action;
+      } else {
+        bad('unknown line');
+      }
+    });
   }
 
-  // Where things are (the arena's opponents lie where the assistant's
-  // challenge offsets from "我的排名" aim).
-  const cooldown = {x: 430, y: 520};
-  const arenaWindow = {x: 120, y: 60, w: 760, h: 470};
-  const myRank = {x: 600, y: 430};
-  const close = {x: 848, y: 70};
-  const confirm = {x: 480, y: 330};
-  let screen = 'main';          // main, arena, result
-  let entries = 0;
-  const cooldownRuns = 3;        // the arena can be entered this many times, then it cools down
-
-  function box(img, at) { return {x: at.x, y: at.y, w: img.naturalWidth, h: img.naturalHeight}; }
-  function inside(p, b, slack = 3) {
-    return p.x >= b.x - slack && p.x < b.x + b.w + slack && p.y >= b.y - slack && p.y < b.y + b.h + slack;
+  function holds(c) {
+    const v = counters[c.counter] || 0;
+    return {'<': v < c.value, '<=': v <= c.value, '>': v > c.value, '>=': v >= c.value,
+            '==': v === c.value, '!=': v !== c.value}[c.op];
   }
-  function labelCentre(img, at) { return {x: at.x + img.naturalWidth / 2, y: at.y + img.naturalHeight / 2}; }
-  function opponents() {
-    const c = labelCentre(images['label-my-rank'], myRank);
-    return [{name: 'lowest', x: c.x - 272 - 60, y: c.y - 98 - 15, w: 120, h: 30},
-            {name: 'highest', x: c.x + 122 - 60, y: c.y - 98 - 15, w: 120, h: 30}];
+  function visible() {
+    const chain = [];
+    for (let s = shown; s && chain.length < 8; s = (screens[s] || {}).over) chain.unshift(s);
+    return chain.flatMap(s => (screens[s] ? screens[s].items : []).filter(i => !i.when || holds(i.when)));
+  }
+  // A label's mask in the scene's colour: every ink pixel exactly that colour.
+  function label(item) {
+    const key = item.text + '|' + item.rgb.join(',');
+    if (tinted[key]) return tinted[key];
+    const mask = masks[item.text];
+    if (!mask) return null;
+    const c = document.createElement('canvas');
+    c.width = mask.naturalWidth;
+    c.height = mask.naturalHeight;
+    const cg = c.getContext('2d');
+    cg.drawImage(mask, 0, 0);
+    cg.globalCompositeOperation = 'source-in';
+    cg.fillStyle = 'rgb(' + item.rgb.join(',') + ')';
+    cg.fillRect(0, 0, c.width, c.height);
+    return (tinted[key] = c);
+  }
+  function box(item) {
+    if (item.kind === 'fill') return {x: item.x, y: item.y, w: item.w, h: item.h};
+    const img = item.kind === 'label' ? masks[item.text] : pictures[item.text];
+    return {x: item.x, y: item.y, w: img ? img.naturalWidth : 0, h: img ? img.naturalHeight : 0};
   }
 
   function draw() {
-    g.fillStyle = '#1b2a3a';
-    g.fillRect(0, 0, 1000, 600);
-    g.fillStyle = '#243b52';
-    for (let i = 0; i < 1000; i += 50) g.fillRect(i, 560, 40, 40);
-    if (screen === 'main' && entries < cooldownRuns && images['label-arena-cooldown'].complete)
-      g.drawImage(images['label-arena-cooldown'], cooldown.x, cooldown.y);
-    if (screen === 'arena' || screen === 'result') {
-      g.fillStyle = '#3a2a1c';
-      g.fillRect(arenaWindow.x, arenaWindow.y, arenaWindow.w, arenaWindow.h);
-      g.strokeStyle = '#a8783c';
-      g.strokeRect(arenaWindow.x + 0.5, arenaWindow.y + 0.5, arenaWindow.w - 1, arenaWindow.h - 1);
-      g.drawImage(images['label-my-rank'], myRank.x, myRank.y);
-      g.drawImage(images['CloseButton'], close.x, close.y);
-      for (const o of opponents()) {
-        g.fillStyle = o.name === 'lowest' ? '#305878' : '#783030';
-        g.fillRect(o.x, o.y, o.w, o.h);
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, canvas.width, canvas.height);
+    if (!ready) return;
+    for (const item of visible()) {
+      if (item.kind === 'fill') {
+        g.fillStyle = 'rgb(' + item.rgb.join(',') + ')';
+        g.fillRect(item.x, item.y, item.w, item.h);
+      } else {
+        const img = item.kind === 'label' ? label(item) : pictures[item.text];
+        if (img) g.drawImage(img, item.x, item.y);
       }
-    }
-    if (screen === 'result') {
-      g.fillStyle = '#202020';
-      g.fillRect(380, 250, 240, 130);
-      g.drawImage(images['label-confirm'], confirm.x, confirm.y);
     }
   }
 
-  canvas.addEventListener('mousedown', e => {
-    const r = canvas.getBoundingClientRect();
-    const p = {x: Math.round(e.clientX - r.left), y: Math.round(e.clientY - r.top)};
+  function run(action) {
+    for (const [c, n] of action.set) counters[c] = n;
+    for (const [c, n] of action.add) counters[c] = (counters[c] || 0) + n;
+    if (action.go) shown = action.go;
+  }
+  // The topmost visible named item of the shown screen under the point
+  // (3 pixels of slack), its rule run; recorded by its name or "nothing".
+  function click(p, kind) {
+    const screen = screens[shown];
     let target = 'nothing';
-    if (screen === 'main' && entries < cooldownRuns && inside(p, box(images['label-arena-cooldown'], cooldown))) {
-      target = '竞技冷却';
-      entries += 1;
-      screen = 'arena';
-    } else if (screen === 'result' && inside(p, box(images['label-confirm'], confirm))) {
-      target = '确定';
-      screen = 'arena';
-    } else if (screen === 'arena' && inside(p, box(images['CloseButton'], close))) {
-      target = 'close';
-      screen = 'main';
-    } else if (screen === 'arena') {
-      for (const o of opponents()) {
-        if (inside(p, o, 0)) {
-          target = 'challenge ' + o.name;
-          screen = 'result';
-        }
+    if (screen) {
+      for (const item of [...screen.items].reverse()) {
+        if (!item.name || (item.when && !holds(item.when))) continue;
+        const b = box(item);
+        if (p.x < b.x - 3 || p.x >= b.x + b.w + 3 || p.y < b.y - 3 || p.y >= b.y + b.h + 3) continue;
+        target = item.name;
+        if (screen[kind][item.name]) run(screen[kind][item.name]);
+        break;
       }
     }
-    log.push('click ' + p.x + ',' + p.y + ' ' + target);
+    log.push((kind === 'double' ? 'double ' : 'click ') + p.x + ',' + p.y + ' ' + target);
     draw();
-  });
+  }
+  function at(e) {
+    const r = canvas.getBoundingClientRect();
+    return {x: Math.round(e.clientX - r.left), y: Math.round(e.clientY - r.top)};
+  }
+  canvas.addEventListener('mousedown', e => click(at(e), 'click'));
+  canvas.addEventListener('dblclick', e => click(at(e), 'double'));
   document.addEventListener('keydown', e => {
-    log.push('key ' + e.key);
-    // Escape closes a dialog; the arena window itself closes by its button.
-    if (e.key === 'Escape' && screen === 'result') screen = 'arena';
+    const key = e.key === ' ' ? 'Space' : e.key;
+    log.push('key ' + key);
+    const screen = screens[shown];
+    if (screen && screen.key[key]) run(screen.key[key]);
     draw();
   });
-  window.practiceState = () => JSON.stringify({screen, entries, log});
+  window.practiceState = () => JSON.stringify({screen: shown, ready, counters, log});
+
+  (async () => {
+    const files = (await text('scenes.list')).split('\n').map(s => s.trim()).filter(s => s);
+    for (const file of files) readScenes(file, await text(file));
+    for (const line of (await text('labels.list')).split('\n')) {
+      const [file, label] = line.split('\t');
+      if (file && label) masks[label] = await image(file);
+    }
+    const names = new Set(Object.values(screens).flatMap(s => s.items).filter(i => i.kind === 'picture').map(i => i.text));
+    for (const name of names) pictures[name] = await image(name + '.png');
+    ready = true;
+    draw();
+  })().catch(err => log.push('error ' + err.message));
   draw();
 })();

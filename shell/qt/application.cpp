@@ -99,7 +99,17 @@ void Application::BuildCatalog() {
 }
 
 std::string Application::PracticeUrl() {
-  if (!practice_) practice_ = std::make_unique<host::PracticeGame>(fonts_, options_.label_face);
+  if (!practice_) {
+    // Every catalogued label and picture, so each chore's screens can show them.
+    std::vector<host::PracticeLabel> labels;
+    for (const tasks::CatalogLabel& l : tasks::CatalogLabels()) labels.push_back({l.text, l.height});
+    std::vector<host::PracticePicture> pictures;
+    for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
+      pictures.push_back({p.name, p.glyph ? std::nullopt : std::optional<int32_t>(p.colour)});
+    practice_ = std::make_unique<host::PracticeGame>(fonts_, options_.label_face, labels, pictures);
+    if (practice_->Url().isEmpty())
+      std::fprintf(stderr, "晨帆辅助: the practice game cannot start: %s\n", practice_->Error().toUtf8().constData());
+  }
   return practice_->Url().toStdString();
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 using screen_test::CloseBrowser;
 using screen_test::Exec;
-using screen_test::Pause;
 using screen_test::Program;
 using screen_test::WaitFor;
 
@@ -42,12 +41,18 @@ TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
     WaitFor([&] { return done; }, 5000);
     return json.toStdString();
   };
-  ASSERT_TRUE(WaitFor([&] { return state().find("\"screen\":\"main\"") != std::string::npos; }, 10000));
-  Pause(1000);  // the label pictures are drawn
+  ASSERT_TRUE(WaitFor([&] { return state().find("\"ready\":true") != std::string::npos; }, 10000)) << state();
+  ASSERT_NE(state().find("\"screen\":\"main\""), std::string::npos);
+
+  // The binding test finds the main screen's "主船" and clicks it.
+  const int lines_at_binding = w.ItemCount("列表框1");
+  w.findChild<QAbstractButton*>("按钮3")->click();
+  ASSERT_TRUE(WaitFor([&] { return w.ItemCount("列表框1") > lines_at_binding; }, 10000));
+  EXPECT_NE(w.Items("列表框1").back().find("        已激活"), std::string::npos) << w.Items("列表框1").back();
+  EXPECT_TRUE(WaitFor([&] { return state().find(" 主船\"") != std::string::npos; }, 5000)) << state();
 
   Program().Run().OnF9();
-  Pause(300);
-  EXPECT_LT(browser->x(), -500) << "off screen, but for what the window manager keeps";
+  EXPECT_TRUE(WaitFor([&] { return browser->x() < -500; }, 5000)) << "off screen, but for what the window manager keeps";
   w.SetChecked("选择框2", true);
   w.SetChecked("选择框1", false);
   const int lines_before = w.ItemCount("列表框1");
@@ -85,8 +90,8 @@ TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
     return n;
   };
   EXPECT_EQ(count("竞技冷却\""), 1u) << "the green label clicked once";
-  EXPECT_EQ(count("challenge lowest"), 1u) << "the first challenge opens the result box";
-  EXPECT_GE(count("click "), 1u + 3u + 1u + 1u) << "cool-down, three challenges, confirm, close";
+  EXPECT_EQ(count(" lowest\""), 1u) << "the first challenge opens the result box";
+  EXPECT_EQ(count("click "), 1u + 1u + 3u + 1u + 1u) << "主船, cool-down, three challenges, confirm, close";
   EXPECT_EQ(count("确定\""), 1u);
   EXPECT_EQ(count("key Escape"), 1u);
   EXPECT_EQ(count(" close\""), 1u) << "the close button";

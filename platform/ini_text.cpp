@@ -18,9 +18,12 @@ std::vector<Line> SplitLines(std::string_view text) {
   while (at < text.size()) {
     size_t end = text.find_first_of("\r\n", at);
     if (end == std::string_view::npos) end = text.size();
+    // CR LF, LF, a lone CR, or CRs before an LF (a file run twice through a
+    // line-break conversion): one break, which a new line never splits.
     size_t next = end;
-    if (next < text.size() && text[next] == '\r') ++next;
+    while (next < text.size() && text[next] == '\r') ++next;
     if (next < text.size() && text[next] == '\n') ++next;
+    else if (next > end) next = end + 1;
     lines.push_back({at, end, next});
     at = next;
   }

@@ -58,6 +58,8 @@ TEST(IniText, WritesChangeOneLineAndKeepTheRest) {
       {"", "C", "v", "5", "[C]\r\nv=5\r\n"},
       // Odd line breaks stay as they were.
       {"[s]\r\nk=0\r\r\nj=1\r\n", "s", "k", "1", "[s]\r\nk=1\r\r\nj=1\r\n"},
+      {"[s]\r\nk=0\r\r\n[t]\r\n", "s", "j", "1", "[s]\r\nk=0\r\r\nj=1\r\n[t]\r\n"},
+      {"[s]\r\nk=0\r\rx\r\n[t]", "s", "j", "1", "[s]\r\nk=0\rj=1\r\n\rx\r\n[t]"},
       {"[s]\rk=0\rj=1\r", "s", "j", "2", "[s]\rk=0\rj=2\r"},
       {"[s]\rk=0\r", "s", "i", "2", "[s]\rk=0\ri=2\r\n"},
       {"[s]\r\nk=0\x1A", "t", "i", "2", "[s]\r\nk=0\x1A\r\n[t]\r\ni=2\r\n"},

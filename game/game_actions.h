@@ -26,6 +26,10 @@ class GameActions {
   // colour), searched with scan order `order`; the first match's point.
   virtual std::optional<GamePoint> FindLabel(std::string_view text, int32_t colour,
                                              const SearchRegion& region, int order) = 0;
+  // `text` rendered now in the labels' face at 12 pixels (a text that is not
+  // in the catalog, such as a combo box's current text), searched as FindLabel.
+  virtual std::optional<GamePoint> FindText(std::string_view text, int32_t colour,
+                                            const SearchRegion& region, int order) = 0;
   // The catalogued picture `name`; the centre of its match.
   virtual std::optional<GamePoint> FindPicture(std::string_view name,
                                                const SearchRegion& region, int order) = 0;

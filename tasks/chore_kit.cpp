@@ -15,7 +15,11 @@ SearchRegion RegionOf(TaskContext& ctx, const Where& where) {
 
 std::optional<GamePoint> Find(TaskContext& ctx, const Target& target, const Where& where) {
   const SearchRegion region = RegionOf(ctx, where);
-  if (target.picture) return ctx.game.FindPicture(target.name, region, where.order);
+  switch (target.kind) {
+    case Target::Picture: return ctx.game.FindPicture(target.name, region, where.order);
+    case Target::Rendered: return ctx.game.FindText(target.name, target.colour, region, where.order);
+    case Target::Label: break;
+  }
   return ctx.game.FindLabel(target.name, target.colour, region, where.order);
 }
 

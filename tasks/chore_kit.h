@@ -32,15 +32,23 @@ inline constexpr int32_t kAnyColour = -1;
 
 inline constexpr int kEscapeKey = 27;
 
-// What a step looks for: a catalogued label text in a colour, or a stored picture.
+// What a step looks for: a catalogued label text in a colour, a stored
+// picture, or a text rendered on the spot (a combo box's current text; the
+// Target must not outlive the string it names).
 struct Target {
-  const char* name;
+  enum Kind { Label, Picture, Rendered };
+  std::string_view name;
   int32_t colour = kAnyColour;
-  bool picture = false;
+  Kind kind = Label;
 };
 
-constexpr Target Label(const char* text, int32_t colour = kAnyColour) { return {text, colour, false}; }
-constexpr Target Picture(const char* name) { return {name, kAnyColour, true}; }
+constexpr Target Label(std::string_view text, int32_t colour = kAnyColour) {
+  return {text, colour, Target::Label};
+}
+constexpr Target Picture(std::string_view name) { return {name, kAnyColour, Target::Picture}; }
+constexpr Target Rendered(std::string_view text, int32_t colour = kAnyColour) {
+  return {text, colour, Target::Rendered};
+}
 
 // Where a search looks: the screen's size from (1, 1), or the game window's
 // size from (1, 1) grown by (dw, dh) (the "W-228, H-10" regions), scanned in

@@ -24,17 +24,29 @@ auto Timed(bool on, const char* what, std::string_view name, Search search) {
 
 }  // namespace
 
-std::optional<GamePoint> GameScreen::FindLabel(std::string_view text, int32_t colour,
-                                               const SearchRegion& region, int order) {
+std::optional<GamePoint> GameScreen::FindGlyphTemplate(const char* what, std::string_view name,
+                                                       const recognition::GlyphTemplate& tmpl,
+                                                       int32_t colour, const SearchRegion& region,
+                                                       int order) {
   // Window 0 would be the whole screen: before the game is found nothing is searched.
   if (Game() == 0) return std::nullopt;
-  return Timed(timings_, "FindLabel", text, [&]() -> std::optional<GamePoint> {
+  return Timed(timings_, what, name, [&]() -> std::optional<GamePoint> {
     recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
     recognition::ResultPoint at;
-    if (!recognition::FindGlyph(capture_, Game(), catalog_.Glyph(text), colour, r, order, &at))
-      return std::nullopt;
+    if (!recognition::FindGlyph(capture_, Game(), tmpl, colour, r, order, &at)) return std::nullopt;
     return GamePoint{at.x, at.y};
   });
+}
+
+std::optional<GamePoint> GameScreen::FindLabel(std::string_view text, int32_t colour,
+                                               const SearchRegion& region, int order) {
+  return FindGlyphTemplate("FindLabel", text, catalog_.Glyph(text), colour, region, order);
+}
+
+std::optional<GamePoint> GameScreen::FindText(std::string_view text, int32_t colour,
+                                              const SearchRegion& region, int order) {
+  if (Game() == 0) return std::nullopt;
+  return FindGlyphTemplate("FindText", text, catalog_.RenderNow(text), colour, region, order);
 }
 
 std::optional<GamePoint> GameScreen::FindPicture(std::string_view name, const SearchRegion& region,

@@ -26,6 +26,8 @@ class GameScreen : public GameActions {
 
   std::optional<GamePoint> FindLabel(std::string_view text, int32_t colour,
                                      const SearchRegion& region, int order) override;
+  std::optional<GamePoint> FindText(std::string_view text, int32_t colour, const SearchRegion& region,
+                                    int order) override;
   std::optional<GamePoint> FindPicture(std::string_view name, const SearchRegion& region,
                                        int order) override;
   void LeftClick(GamePoint at) override;
@@ -43,6 +45,9 @@ class GameScreen : public GameActions {
 
  private:
   platform::WindowHandle Game() const { return game_.GameWindowHandle; }
+  std::optional<GamePoint> FindGlyphTemplate(const char* what, std::string_view name,
+                                             const recognition::GlyphTemplate& tmpl, int32_t colour,
+                                             const SearchRegion& region, int order);
 
   recognition::WindowCapture& capture_;
   const GameLabelCatalog& catalog_;

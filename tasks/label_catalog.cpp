@@ -60,6 +60,8 @@ void GameLabelCatalog::Build(platform::Fonts& fonts, const std::string& face,
                              const PictureSource& pictures) {
   glyphs_.clear();
   pictures_.clear();
+  fonts_ = &fonts;
+  face_ = face;
   // The two countdown glyphs first, then the labels, then the pictures.
   AddGlyphPicture(kPictures[0], pictures);
   AddGlyphPicture(kPictures[1], pictures);
@@ -78,6 +80,12 @@ void GameLabelCatalog::Build(platform::Fonts& fonts, const std::string& face,
 const recognition::GlyphTemplate& GameLabelCatalog::Glyph(std::string_view name) const {
   auto it = glyphs_.find(name);
   return it == glyphs_.end() ? kNoGlyph : it->second;
+}
+
+recognition::GlyphTemplate GameLabelCatalog::RenderNow(std::string_view text, int32_t height) const {
+  recognition::GlyphTemplate t;
+  if (fonts_) recognition::RenderTextTemplate(*fonts_, &t, std::string(text), face_, -height);
+  return t;
 }
 
 const recognition::ImageTemplate& GameLabelCatalog::Picture(std::string_view name) const {

@@ -44,12 +44,19 @@ class GameLabelCatalog {
   // The template of a label text or glyph picture; an empty one when unknown.
   const recognition::GlyphTemplate& Glyph(std::string_view name) const;
   const recognition::ImageTemplate& Picture(std::string_view name) const;
+  // A text outside the catalog (a combo box's current text), rendered now in
+  // the catalog's face at `height` pixels; an empty template when the face
+  // cannot draw it or the catalog was never built. Safe from any thread when
+  // the fonts service is.
+  recognition::GlyphTemplate RenderNow(std::string_view text, int32_t height = 12) const;
 
  private:
   void AddGlyphPicture(const CatalogPicture& p, const PictureSource& pictures);
 
   std::map<std::string, recognition::GlyphTemplate, std::less<>> glyphs_;
   std::map<std::string, recognition::ImageTemplate, std::less<>> pictures_;
+  platform::Fonts* fonts_ = nullptr;
+  std::string face_;
 };
 
 }  // namespace tasks

@@ -13,6 +13,13 @@ namespace {
 
 constexpr const char* kFace = "Patterns";
 
+// One face for every game, living as long as the catalog that renders texts
+// outside it on the spot.
+platform::memory::PatternFonts& TestFonts() {
+  static platform::memory::PatternFonts fonts;
+  return fonts;
+}
+
 std::string KeyName(uint64_t vk) {
   switch (vk) {
     case 27: return "Escape";
@@ -61,9 +68,8 @@ ComposedGame::~ComposedGame() = default;
 
 const tasks::GameLabelCatalog& ComposedGame::Catalog() {
   static const tasks::GameLabelCatalog catalog = [] {
-    platform::memory::PatternFonts fonts;
     tasks::GameLabelCatalog c;
-    c.Build(fonts, kFace, [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
+    c.Build(TestFonts(), kFace, [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
       const assets::EmbeddedFile* f = assets::FindPicture(name);
       if (!f) return std::nullopt;
       return std::span<const uint8_t>(f->data, f->size);
@@ -81,8 +87,8 @@ const ComposedGame::Ink& ComposedGame::InkOf(const std::string& text) {
     if (text == l.text) height = l.height;
   Ink ink;
   const platform::FontSpec font{kFace, height};
-  if (auto size = fonts_.Measure(font, text, 0)) {
-    if (auto red = fonts_.Draw(font, size->width, size->height, {{text, 0, 0}}, 0)) {
+  if (auto size = TestFonts().Measure(font, text, 0)) {
+    if (auto red = TestFonts().Draw(font, size->width, size->height, {{text, 0, 0}}, 0)) {
       int left = size->width, top = size->height, right = -1, bottom = -1;
       for (int y = 0; y < size->height; ++y)
         for (int x = 0; x < size->width; ++x)
@@ -182,6 +188,15 @@ std::optional<game::GamePoint> ComposedGame::FindLabel(std::string_view text, in
     searches_.push_back("label " + std::string(text));
   }
   return screen_->FindLabel(text, colour, region, order);
+}
+
+std::optional<game::GamePoint> ComposedGame::FindText(std::string_view text, int32_t colour,
+                                                      const game::SearchRegion& region, int order) {
+  {
+    std::lock_guard lock(mu_);
+    searches_.push_back("text " + std::string(text));
+  }
+  return screen_->FindText(text, colour, region, order);
 }
 
 std::optional<game::GamePoint> ComposedGame::FindPicture(std::string_view name,

@@ -43,6 +43,8 @@ class ComposedGame : public game::GameActions {
 
   std::optional<game::GamePoint> FindLabel(std::string_view text, int32_t colour,
                                            const game::SearchRegion& region, int order) override;
+  std::optional<game::GamePoint> FindText(std::string_view text, int32_t colour,
+                                          const game::SearchRegion& region, int order) override;
   std::optional<game::GamePoint> FindPicture(std::string_view name, const game::SearchRegion& region,
                                              int order) override;
   void LeftClick(game::GamePoint at) override { screen_->LeftClick(at); }
@@ -75,7 +77,6 @@ class ComposedGame : public game::GameActions {
   void Received(uint32_t message, uint64_t wparam, int64_t lparam);
 
   int width_, height_;
-  platform::memory::PatternFonts fonts_;
   platform::memory::PictureCapture capture_platform_;
   recognition::WindowCapture capture_{capture_platform_};
   std::unique_ptr<Windows> windows_;

@@ -89,3 +89,17 @@ TEST(SceneFiles, EveryShippedFileReadsAndABadLineSaysWhere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChoreKit, ATextOutsideTheCatalogIsRenderedOnTheSpot) {
+  Rig rig(std::vector<std::string>{"main"}, "screen main\nlabel 普通训练 colour=0,255,0 at=300,300\n");
+  auto ctx = rig.Context();
+  const std::string mode = "普通训练";  // as a combo box's current text would come
+  EXPECT_FALSE(tasks::Find(ctx, tasks::Label(mode))) << "not in the catalog";
+  EXPECT_TRUE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Rgb(0, 255, 0))));
+  EXPECT_FALSE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Rgb(255, 0, 0)))) << "in its colour only";
+  EXPECT_FALSE(tasks::Find(ctx, tasks::Rendered("高级训练")));
+}
+
+}  // namespace

@@ -24,6 +24,10 @@ class ScriptedGame : public game::GameActions {
                                             int) override {
     return Find(text);
   }
+  std::optional<game::GamePoint> FindText(std::string_view text, int32_t, const game::SearchRegion&,
+                                          int) override {
+    return Find(text);
+  }
   std::optional<game::GamePoint> FindPicture(std::string_view name, const game::SearchRegion&,
                                               int) override {
     return Find(name);

@@ -173,8 +173,13 @@ void ComposedGame::Received(uint32_t message, uint64_t wparam, int64_t lparam) {
   } else if (message == platform::kKeyDown) {
     play_->Key(KeyName(wparam));
   } else if (message == platform::kChar) {
-    play_->Note("char " + std::to_string(wparam));
-    return;
+    // A typed character arrives in the page as a key of that name.
+    if (wparam >= 0x21 && wparam < 0x7F) {
+      play_->Key(std::string(1, static_cast<char>(wparam)));
+    } else {
+      play_->Note("char " + std::to_string(wparam));
+      return;
+    }
   } else {
     return;
   }

@@ -60,7 +60,8 @@ class ComposedGame : public game::GameActions {
   int Counter(const std::string& name);
   void SetCounter(const std::string& name, int value);
   // What the game received: "click X,Y ITEM" ("nothing" for no item),
-  // "double X,Y ITEM", "key NAME", "text TEXT".
+  // "double X,Y ITEM", "key NAME" (a typed ASCII character too, as "key 0"),
+  // "char N" (another typed byte).
   std::vector<std::string> Log();
   // The clicks and double clicks only.
   std::vector<std::string> Clicks();
@@ -86,7 +87,6 @@ class ComposedGame : public game::GameActions {
   std::recursive_mutex mu_;
   std::unique_ptr<ScenePlay> play_;
   std::vector<std::string> searches_;
-  std::string typed_;
   // A label's ink, cut to its box: 1 = ink.
   struct Ink {
     int width = 0, height = 0;

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/qt/sine_tone.h"
 #include "platform/qt/wav_image.h"
 
 namespace {
+
+// The loudest sample among `count` samples from `first`.
+int Peak(const std::vector<int16_t>& tone, size_t first, size_t count) {
+  int peak = 0;
+  for (size_t i = first; i < first + count && i < tone.size(); ++i) peak = std::max(peak, std::abs(int{tone[i]}));
+  return peak;
+}
 
 TEST(SineTone, HasThePitchAndLengthAsked) {
   for (int hz : {200, 400}) {
@@ -15,7 +24,12 @@ TEST(SineTone, HasThePitchAndLengthAsked) {
     int crossings = 0;
     for (size_t i = 1; i < tone.size(); ++i) crossings += (tone[i - 1] < 0) != (tone[i] < 0);
     EXPECT_NEAR(crossings, 2 * hz / 5, 3) << hz << " Hz over 200 ms";
-    EXPECT_LT(std::abs(tone.front()), 2000) << "fades in";
+    // The first and last millisecond (22 samples, over a quarter of a wave at
+    // these pitches) stay far below the full loudness of the middle.
+    const int full = Peak(tone, tone.size() / 2, 200);
+    EXPECT_GT(full, 10000) << hz;
+    EXPECT_LT(Peak(tone, 0, 22), full / 4) << hz << " Hz fades in";
+    EXPECT_LT(Peak(tone, tone.size() - 22, 22), full / 4) << hz << " Hz fades out";
   }
 }
 
@@ -50,10 +64,15 @@ TEST(WavImage, ReadsPcmAndRefusesTheRest) {
   EXPECT_FALSE(platform::qt::ReadWavImage({}));
   EXPECT_FALSE(platform::qt::ReadWavImage({'R', 'I', 'F', 'F', 0, 0}));
   EXPECT_FALSE(platform::qt::ReadWavImage(Wav(1, 16, 8000, {1, 2}, /*format=*/3))) << "float";
-  auto truncated = Wav(1, 16, 8000, {1, 2, 3, 4});
+  // A file cut short in its data plays the whole frames that are there.
+  auto truncated = Wav(1, 16, 8000, {1, 2, 3, 4, 5, 6});
   truncated.resize(truncated.size() - 3);
   auto cut = platform::qt::ReadWavImage(truncated);
-  EXPECT_TRUE(!cut || cut->samples.size() % 2 == 0) << "only whole frames";
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->samples, (std::vector<uint8_t>{1, 2})) << "only whole frames";
+  auto no_frame = Wav(1, 16, 8000, {1, 2});
+  no_frame.resize(no_frame.size() - 1);
+  EXPECT_FALSE(platform::qt::ReadWavImage(no_frame)) << "no whole frame";
 }
 
 }  // namespace

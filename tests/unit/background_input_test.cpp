@@ -211,19 +211,33 @@ TEST(BackgroundInput, SafeFromManyThreadsAtOnce) {
   platform::memory::RecordingWindows windows;
   windows.AddWindow(kGame);
   input::BackgroundInput shared(windows, time);
+  // Each thread clicks with its own modifier held and afterwards reads its own
+  // key-state table (every thread has one).
+  constexpr int kModifiers[] = {input::kShift, input::kCtrl, input::kAlt, input::kShift | input::kCtrl};
+  std::vector<platform::KeyStateTable> after(4);
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
-      for (int i = 0; i < 200; ++i) shared.LeftClick(kGame, {t, i}, 0);
+      for (int i = 0; i < 200; ++i) shared.LeftClick(kGame, {t, i}, kModifiers[t]);
+      after[t] = windows.KeyState();
     });
   }
   for (auto& th : threads) th.join();
   auto m = windows.Posted();
   ASSERT_EQ(m.size(), 1600u);
   std::map<uint32_t, int> downs;
-  for (const PostedMessage& p : m) downs[L(p)] += p.message == 0x0201 ? 1 : -1;
+  for (const PostedMessage& p : m) {
+    downs[L(p)] += p.message == 0x0201 ? 1 : -1;
+    // The target sees exactly the poster's modifiers, never another thread's.
+    const int t = static_cast<int>(L(p) & 0xFFFF);
+    EXPECT_EQ(p.shift != 0, (kModifiers[t] & input::kShift) != 0) << t;
+    EXPECT_EQ(p.ctrl != 0, (kModifiers[t] & input::kCtrl) != 0) << t;
+    EXPECT_EQ(p.alt != 0, (kModifiers[t] & input::kAlt) != 0) << t;
+  }
   for (auto [lparam, balance] : downs) EXPECT_EQ(balance, 0);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(windows.KeyState()[i], 0);
+  for (int t = 0; t < 4; ++t) {
+    for (int vk : {0x10, 0x11, 0x12}) EXPECT_EQ(after[t][vk], 0) << "thread " << t << " left key " << vk << " down";
+  }
 }
 
 TEST(Gbk, RoundTripAndBadBytes) {

@@ -118,6 +118,17 @@ bool Profile::Write(const std::string& path, const std::string& section, const s
   return Store(path, IniWrite(text, Utf8ToGbk(section), Utf8ToGbk(key), Utf8ToGbk(value)));
 }
 
+bool Profile::Exists(const std::string& path) {
+  std::lock_guard lock(io_);
+  return Load(path).has_value();
+}
+
+bool Profile::Copy(const std::string& from, const std::string& to) {
+  std::lock_guard lock(io_);
+  const std::optional<std::string> bytes = Load(from);
+  return bytes && Store(to, *bytes);
+}
+
 std::optional<std::string> DiskProfile::Load(const std::string& path) {
   // Non-blocking, so that a named pipe at the path cannot hang the caller.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -24,6 +24,13 @@ class Profile {
   bool Write(const std::string& path, const std::string& section, const std::string& key,
              const std::string& value);
 
+  // Whether a file that can be read is at `path`.
+  bool Exists(const std::string& path);
+
+  // Makes the file at `to` a byte-for-byte copy of the file at `from`; false
+  // when there is nothing to copy or `to` could not be written.
+  bool Copy(const std::string& from, const std::string& to);
+
  protected:
   // The file's bytes, or nothing when it does not exist or cannot be read.
   virtual std::optional<std::string> Load(const std::string& path) = 0;

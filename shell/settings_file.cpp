@@ -1,6 +1,6 @@
 #include "shell/settings_file.h"
 
-#include <vector>
+#include <cstdio>
 
 #include "panel/unit_values.h"
 
@@ -27,39 +27,58 @@ constexpr int kAddressBox = 5;
 
 }  // namespace
 
-std::string SettingsPath(const std::string& program_dir, bool program_dir_writable,
-                         const std::string& config_home) {
-  if (program_dir_writable) return program_dir + "/" + kSettingsFileName;
-  return config_home + "/chenfan/" + kSettingsFileName;
+SettingsPaths ChooseSettingsPaths(const std::string& program_dir, bool program_dir_writable,
+                                  const std::string& config_home) {
+  const std::string beside = program_dir + "/" + kSettingsFileName;
+  if (program_dir_writable) return {beside, ""};
+  return {config_home + "/chenfan/" + kSettingsFileName, beside};
 }
 
-std::string SettingsFile::Read(const char* section, const std::string& key) {
-  return profile_.Read(path_, section, key, "", kReadBuffer);
+void ReportOnStandardError(const std::string& path) {
+  std::fprintf(stderr, "晨帆辅助: 无法写入设置文件 %s\n", path.c_str());
+}
+
+std::string SettingsFile::Read(const std::string& path, const char* section, const std::string& key) {
+  return profile_.Read(path, section, key, "", kReadBuffer);
+}
+
+std::string SettingsFile::LoadPath() {
+  return fallback_.empty() || profile_.Exists(path_) ? path_ : fallback_;
+}
+
+void SettingsFile::Save(const std::vector<std::array<std::string, 3>>& values) {
+  if (LoadPath() != path_) profile_.Copy(fallback_, path_);
+  bool written = true;
+  for (const auto& [section, key, value] : values) written = profile_.Write(path_, section, key, value) && written;
+  if (!written && report_) report_(path_);
 }
 
 void SettingsFile::SaveSettings() {
+  std::vector<std::array<std::string, 3>> values;
   for (int n : kCheckBoxes)
-    profile_.Write(path_, kCheckSection, CheckKey(n), panel_.Checked(Unit("选择框", n)) ? "1" : "0");
-  for (int n : kEditBoxes) profile_.Write(path_, kEditSection, EditKey(n), panel_.Text(Unit("编辑框", n)));
+    values.push_back({kCheckSection, CheckKey(n), panel_.Checked(Unit("选择框", n)) ? "1" : "0"});
+  for (int n : kEditBoxes) values.push_back({kEditSection, EditKey(n), panel_.Text(Unit("编辑框", n))});
   for (int n : kComboBoxes)
-    profile_.Write(path_, kComboSection, ComboKey(n), std::to_string(panel_.Selection(Unit("组合框", n))));
+    values.push_back({kComboSection, ComboKey(n), std::to_string(panel_.Selection(Unit("组合框", n)))});
+  Save(values);
 }
 
 void SettingsFile::LoadSettings() {
+  const std::string path = LoadPath();
   std::vector<std::string> combos;
-  for (int n : kComboBoxes) combos.push_back(Read(kComboSection, ComboKey(n)));
-  for (int n : kCheckBoxes) panel_.SetChecked(Unit("选择框", n), Read(kCheckSection, CheckKey(n)) != "0");
-  for (int n : kEditBoxes) panel_.SetText(Unit("编辑框", n), Read(kEditSection, EditKey(n)));
+  for (int n : kComboBoxes) combos.push_back(Read(path, kComboSection, ComboKey(n)));
+  for (int n : kCheckBoxes) panel_.SetChecked(Unit("选择框", n), Read(path, kCheckSection, CheckKey(n)) != "0");
+  for (int n : kEditBoxes) panel_.SetText(Unit("编辑框", n), Read(path, kEditSection, EditKey(n)));
   for (size_t i = 0; i < combos.size(); ++i)
     panel_.SetSelection(Unit("组合框", kComboBoxes[i]), panel::TruncateToInt(panel::TextToNumber(combos[i])));
 }
 
 void SettingsFile::SaveAddress() {
-  profile_.Write(path_, kEditSection, EditKey(kAddressBox), panel_.Text(Unit("编辑框", kAddressBox)));
+  Save({{kEditSection, EditKey(kAddressBox), panel_.Text(Unit("编辑框", kAddressBox))}});
 }
 
 void SettingsFile::LoadAddress() {
-  panel_.SetText(Unit("编辑框", kAddressBox), Read(kEditSection, EditKey(kAddressBox)));
+  panel_.SetText(Unit("编辑框", kAddressBox), Read(LoadPath(), kEditSection, EditKey(kAddressBox)));
 }
 
 }  // namespace shell

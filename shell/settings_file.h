@@ -3,7 +3,10 @@
 // and the game address saved and loaded on its own.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/profile.h"
 #include "panel/panel.h"
@@ -12,16 +15,37 @@ namespace shell {
 
 inline constexpr const char* kSettingsFileName = "Tefira_rxhzw.ini";
 
-// The settings file's path: beside the program when its folder is writable;
-// otherwise in the user's configuration folder (`config_home`/chenfan), so a
-// save into an installed program's read-only folder is not silently lost.
-std::string SettingsPath(const std::string& program_dir, bool program_dir_writable,
-                         const std::string& config_home);
+// Where the settings file is kept: saves go to `write`; while no file is
+// there, loads read `fallback` (when not empty).
+struct SettingsPaths {
+  std::string write;
+  std::string fallback;
+};
+
+// Beside the program when its folder is writable. Otherwise saves go to the
+// user's configuration folder (`config_home`/chenfan), so a save into an
+// installed program's read-only folder is not lost, and a file beside the
+// program is still read until the first save makes the user's own copy.
+SettingsPaths ChooseSettingsPaths(const std::string& program_dir, bool program_dir_writable,
+                                  const std::string& config_home);
+
+// Told the path of a settings file that a save could not write.
+using WriteFailureReport = std::function<void(const std::string& path)>;
+
+// The program's report: one line on standard error naming the file.
+void ReportOnStandardError(const std::string& path);
 
 class SettingsFile {
  public:
   SettingsFile(panel::Panel& panel, platform::Profile& profile, std::string path)
       : panel_(panel), profile_(profile), path_(std::move(path)) {}
+
+  // The file loads read while none is at Path(); the first save starts the
+  // file at Path() as a copy of it, foreign lines and all.
+  void SetFallbackPath(std::string path) { fallback_ = std::move(path); }
+  // Called once for each save (of any number of values) that could not be
+  // written completely.
+  void OnWriteFailure(WriteFailureReport report) { report_ = std::move(report); }
 
   // 按钮9: check boxes 1..14 ("1" / "0"), the 15 kept edit boxes, the 27 kept
   // combo selections ("-1" for none), one write each, in that order.
@@ -39,11 +63,17 @@ class SettingsFile {
   const std::string& Path() const { return path_; }
 
  private:
-  std::string Read(const char* section, const std::string& key);
+  std::string Read(const std::string& path, const char* section, const std::string& key);
+  // The file a load reads: Path(), or the fallback while Path() has no file.
+  std::string LoadPath();
+  // Writes the values, in order, to Path(); reports a failure.
+  void Save(const std::vector<std::array<std::string, 3>>& values);
 
   panel::Panel& panel_;
   platform::Profile& profile_;
   std::string path_;
+  std::string fallback_;
+  WriteFailureReport report_;
 };
 
 }  // namespace shell

@@ -28,14 +28,14 @@ std::string NoticeUrl(const QStringList& args) {
   return notice::kDefaultNoticeUrl;
 }
 
-std::string SettingsPath() {
+shell::SettingsPaths SettingsPaths() {
   const std::string program_dir = QCoreApplication::applicationDirPath().toStdString();
   const bool writable = access(program_dir.c_str(), W_OK) == 0;
   std::string config = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
   if (config.empty()) config = QDir::homePath().toStdString() + "/.config";
-  const std::string path = shell::SettingsPath(program_dir, writable, config);
-  if (!writable) QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-  return path;
+  const shell::SettingsPaths paths = shell::ChooseSettingsPaths(program_dir, writable, config);
+  if (!writable) QDir().mkpath(QFileInfo(QString::fromStdString(paths.write)).absolutePath());
+  return paths;
 }
 
 }  // namespace
@@ -60,13 +60,16 @@ int main(int argc, char** argv) {
   shell::AppOptions options;
   options.banner_page = QUrl(QStringLiteral("qrc:/assets/banner.html"));
   options.tutorial_page = QUrl::fromLocalFile(pages.absoluteFilePath(QStringLiteral("tutorial.html")));
-  options.settings_path = SettingsPath();
+  const shell::SettingsPaths settings_paths = SettingsPaths();
+  options.settings_path = settings_paths.write;
   options.notice_url = NoticeUrl(app.arguments());
   options.timings = app.arguments().contains(QStringLiteral("--timings"));
   // --font FILE: the game's own Song font file, for labels exactly as the game draws them.
   if (const int at = app.arguments().indexOf(QStringLiteral("--font")); at >= 0 && at + 1 < app.arguments().size())
     options.label_face = app.arguments()[at + 1].toStdString();
   shell::Application program(options);
+  program.Settings().SetFallbackPath(settings_paths.fallback);
+  program.Settings().OnWriteFailure(shell::ReportOnStandardError);
   program.Start();
   // --go ADDRESS: open the game browser on ADDRESS at once, as typing it into
   // 编辑框5 and pressing "GO" would.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/gbk.h"
 #include "platform/memory/memory_profile.h"
 #include "panel/memory_panel.h"
@@ -148,10 +150,91 @@ TEST(SettingsFile, AddressAloneAndDamagedOrUnwritableFiles) {
   EXPECT_FALSE(locked.profile.File("/game/Tefira_rxhzw.ini"));
 }
 
+// A file saved with CR CR LF lines, a user-defined character and a pair that
+// is no character: a load then a save keeps the lines and the characters.
+TEST(SettingsFile, LoadThenSaveKeepsOddLineBreaksAndEveryCharacter) {
+  SettingsRig rig;
+  std::string file = Utf8ToGbk("[选择框配置文件]\r\n");
+  for (int n = 1; n <= 4; ++n) file += Utf8ToGbk("澜石选择框配置" + std::to_string(n) + "=0") + "\r\r\n";
+  file += Utf8ToGbk("[编辑框配置文件]\r\n澜石配置文件1=") + "\xAA\xA1" + Utf8ToGbk("出海啦\r\n") +
+          Utf8ToGbk("澜石配置文件2=") + "\xA2\xAB" + Utf8ToGbk("出海啦\r\n");
+  rig.profile.SetFile("/game/Tefira_rxhzw.ini", file);
+  rig.settings.LoadSettings();
+  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(rig.panel.Checked("选择框" + std::to_string(n))) << n;
+  EXPECT_EQ(rig.panel.Text("编辑框1"), "\uE000出海啦");
+  EXPECT_EQ(rig.panel.Text("编辑框2"), "\uFFFD出海啦");
+
+  rig.settings.SaveSettings();
+  const std::string saved = *rig.profile.File("/game/Tefira_rxhzw.ini");
+  EXPECT_EQ(saved.substr(0, file.find(Utf8ToGbk("[编辑框"))), file.substr(0, file.find(Utf8ToGbk("[编辑框"))));
+  EXPECT_NE(saved.find(Utf8ToGbk("澜石配置文件1=") + "\xAA\xA1" + Utf8ToGbk("出海啦\r\n")), std::string::npos);
+  EXPECT_NE(saved.find(Utf8ToGbk("澜石配置文件2=?出海啦\r\n")), std::string::npos);
+}
+
 TEST(SettingsFile, LivesBesideTheProgramOnlyWhenThatFolderIsWritable) {
-  EXPECT_EQ(shell::SettingsPath("/opt/chenfan", true, "/root/.config"), "/opt/chenfan/Tefira_rxhzw.ini");
-  EXPECT_EQ(shell::SettingsPath("/opt/chenfan", false, "/root/.config"),
-            "/root/.config/chenfan/Tefira_rxhzw.ini");
+  struct Case {
+    bool writable;
+    const char* write;
+    const char* fallback;
+  };
+  const Case cases[] = {
+      {true, "/opt/chenfan/Tefira_rxhzw.ini", ""},
+      {false, "/root/.config/chenfan/Tefira_rxhzw.ini", "/opt/chenfan/Tefira_rxhzw.ini"},
+  };
+  for (const Case& c : cases) {
+    const shell::SettingsPaths paths = shell::ChooseSettingsPaths("/opt/chenfan", c.writable, "/root/.config");
+    EXPECT_EQ(paths.write, c.write);
+    EXPECT_EQ(paths.fallback, c.fallback);
+  }
+}
+
+// A read-only program folder: the file beside the program is read until the
+// first save makes the user's copy, which keeps its lines and is read from then on.
+TEST(SettingsFile, TheFileBesideAReadOnlyProgramIsReadUntilTheUsersCopyExists) {
+  const std::string beside = "/opt/chenfan/Tefira_rxhzw.ini", own = "/home/p/.config/chenfan/Tefira_rxhzw.ini";
+  SettingsRig rig;
+  shell::SettingsFile settings(rig.panel, rig.profile, own);
+  settings.SetFallbackPath(beside);
+  rig.profile.SetFile(beside, WindowsFile());
+  settings.LoadSettings();
+  EXPECT_FALSE(rig.panel.Checked("选择框2"));
+  EXPECT_EQ(rig.panel.Text("编辑框10"), "3");
+  settings.LoadAddress();
+  EXPECT_EQ(rig.panel.Text("编辑框5"), "http://game.example/s1");
+
+  rig.panel.SetText("编辑框5", "http://game.example/s2");
+  settings.SaveAddress();
+  std::string expected = WindowsFile();
+  const std::string old_line = Utf8ToGbk("澜石配置文件5=http://game.example/s1");
+  expected.replace(expected.find(old_line), old_line.size(), Utf8ToGbk("澜石配置文件5=http://game.example/s2"));
+  EXPECT_EQ(rig.profile.File(own), expected);
+  EXPECT_EQ(rig.profile.File(beside), WindowsFile());
+
+  rig.panel.SetText("编辑框5", "");
+  settings.LoadAddress();
+  EXPECT_EQ(rig.panel.Text("编辑框5"), "http://game.example/s2") << "the user's copy is read now";
+}
+
+TEST(SettingsFile, ASaveThatCannotBeWrittenIsReportedOnceNamingTheFile) {
+  SettingsRig rig;
+  std::vector<std::string> reports;
+  rig.settings.OnWriteFailure([&](const std::string& path) { reports.push_back(path); });
+  rig.settings.SaveSettings();
+  rig.settings.SaveAddress();
+  EXPECT_TRUE(reports.empty());
+  rig.profile.MakeReadOnly("/game/Tefira_rxhzw.ini");
+  rig.settings.SaveSettings();
+  rig.settings.SaveAddress();
+  EXPECT_EQ(reports, (std::vector<std::string>{"/game/Tefira_rxhzw.ini", "/game/Tefira_rxhzw.ini"}));
+
+  // Neither the program's folder nor the user's may be written.
+  reports.clear();
+  shell::SettingsFile settings(rig.panel, rig.profile, "/home/p/chenfan/Tefira_rxhzw.ini");
+  settings.SetFallbackPath("/game/Tefira_rxhzw.ini");
+  settings.OnWriteFailure([&](const std::string& path) { reports.push_back(path); });
+  rig.profile.MakeReadOnly("/home/p/chenfan/Tefira_rxhzw.ini");
+  settings.SaveSettings();
+  EXPECT_EQ(reports, std::vector<std::string>{"/home/p/chenfan/Tefira_rxhzw.ini"});
 }
 
 }  // namespace

@@ -44,11 +44,6 @@ GamePoint OffsetByRadio(TaskContext& ctx, std::span<const RadioOffset> choices) 
   return {};
 }
 
-GamePoint OffsetAt(std::span<const GamePoint> table, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= table.size()) return {};
-  return table[static_cast<size_t>(index)];
-}
-
 GamePoint OffsetBySelection(TaskContext& ctx, const char* combo, std::span<const GamePoint> table) {
   return OffsetAt(table, ctx.panel.Selection(combo));
 }

@@ -94,9 +94,14 @@ struct RadioOffset {
 // The offset of the first selected radio unit of `choices`; (0, 0) when none is.
 GamePoint OffsetByRadio(TaskContext& ctx, std::span<const RadioOffset> choices);
 
-// The offset at `index` of a table indexed by a combo box's selection; (0, 0)
-// for no selection (-1) or an index past the table.
-GamePoint OffsetAt(std::span<const GamePoint> table, int index);
+// The entry at `index` of a table indexed by a combo box's selection;
+// `none` for no selection (-1) or an index past the table.
+template <class T>
+T TableAt(std::span<const T> table, int index, T none = T{}) {
+  if (index < 0 || static_cast<size_t>(index) >= table.size()) return none;
+  return table[static_cast<size_t>(index)];
+}
+inline GamePoint OffsetAt(std::span<const GamePoint> table, int index) { return TableAt(table, index); }
 // The same, reading the selection of `combo`.
 GamePoint OffsetBySelection(TaskContext& ctx, const char* combo, std::span<const GamePoint> table);
 

@@ -32,6 +32,13 @@ struct ChoreStates {
     Counter counted_runs{0};  // entries made while the run limit was on
     Counter challenges{0};    // challenge steps, back to 0 after the third
   } arena;
+  struct Enhancement {
+    // Enhance clicks per row.
+    Counter EnhanceRow1Count{0}, EnhanceRow2Count{0}, EnhanceRow3Count{0}, EnhanceRow4Count{0};
+  } enhancement;
+  struct Training {
+    Counter TrainFinishTries{0};  // finish runs without a confirmation box, back to 0 when a row ends
+  } training;
 };
 
 using StateField = std::atomic<int32_t> ChoreStates::*;

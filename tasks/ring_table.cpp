@@ -2,6 +2,8 @@
 
 #include "tasks/arena.h"
 #include "tasks/close_windows.h"
+#include "tasks/enhancement.h"
+#include "tasks/training.h"
 
 namespace tasks {
 namespace {
@@ -12,16 +14,20 @@ using D = DriverId;
 constexpr StateEntry kArena[] = {{1, R::Step, ArenaFindArena}, {2, R::Step, ArenaChallenge},
                                  {3, R::Step, ArenaConfirm},  {4, R::Step, CloseOpenWindows},
                                  {5, R::HandOver},            {6, R::Idle}};
-constexpr StateEntry kEnhanceRow[] = {{1, R::Step}, {2, R::Step}, {3, R::Step},
-                                      {4, R::Step}, {5, R::HandOver}, {6, R::Idle}};
-constexpr StateEntry kEnhanceRow4[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::Step},
-                                       {5, R::HandOver}, {6, R::Step, CloseOpenWindows},
-                                       {7, R::Idle}};
-constexpr StateEntry kTrainRow[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::Step},
-                                    {5, R::Step}, {6, R::HandOver}, {7, R::Idle}};
-constexpr StateEntry kTrainRow6[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::Step},
-                                     {5, R::Step}, {6, R::Step, CloseOpenWindows},
-                                     {7, R::HandOver}};
+constexpr StateEntry kEnhanceRow[] = {
+    {1, R::Step, EnhanceOpenList}, {2, R::Step, EnhanceSelectCharacter},
+    {3, R::Step, EnhanceSelectEquipment}, {4, R::Step, Enhance}, {5, R::HandOver}, {6, R::Idle}};
+constexpr StateEntry kEnhanceRow4[] = {
+    {1, R::Step, EnhanceOpenList}, {2, R::Step, EnhanceSelectCharacter},
+    {3, R::Step, EnhanceSelectEquipment}, {4, R::Step, Enhance}, {5, R::HandOver},
+    {6, R::Step, CloseOpenWindows}, {7, R::Idle}};
+constexpr StateEntry kTrainRow[] = {
+    {1, R::Step, TrainOpenList}, {2, R::Step, TrainSelectPartner}, {3, R::Step, TrainSelectMode},
+    {4, R::Step, TrainSelectDuration}, {5, R::Step, TrainFinish}, {6, R::HandOver}, {7, R::Idle}};
+constexpr StateEntry kTrainRow6[] = {
+    {1, R::Step, TrainOpenList}, {2, R::Step, TrainSelectPartner}, {3, R::Step, TrainSelectMode},
+    {4, R::Step, TrainSelectDuration}, {5, R::Step, TrainFinish}, {6, R::Step, CloseOpenWindows},
+    {7, R::HandOver}};
 constexpr StateEntry kResearch[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {5, R::HandOver},
                                     {6, R::Idle}, {7, R::Step}, {8, R::Step}};
 constexpr StateEntry kAdventure[] = {{1, R::Step}, {2, R::Step}, {3, R::Step},

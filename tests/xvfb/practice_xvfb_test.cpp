@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QWebEngineView>
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/qt/font_setup.h"
 #include "program_fixture.h"
@@ -19,85 +20,168 @@ using screen_test::Exec;
 using screen_test::Program;
 using screen_test::WaitFor;
 
-TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
-  shell::ControlPanelWindow& w = Program().Panel();
-  const std::string url = Program().PracticeUrl();
-  ASSERT_FALSE(url.empty());
-  const bool stale = Program().Game().GameWindowHandle != 0;
-  w.SetChecked("单选框1", true);
-  Program().Go(url);
-  host::GameBrowserWindow* browser = Program().Browser(1);
-  ASSERT_NE(browser, nullptr);
-  if (stale) w.findChild<QAbstractButton*>("按钮5")->click();
-  ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "1000"; }, 30000))
-      << w.Text("标签4");
-  auto state = [&] {
+// The practice game freshly opened in game browser 1, bound, its page ready,
+// and the panel's chores all unchecked; the browser closes with the session.
+class PracticeSession {
+ public:
+  PracticeSession() : w_(Program().Panel()) {
+    for (const char* box : {"选择框2", "选择框1", "选择框3", "选择框5", "选择框12", "选择框6", "选择框13",
+                            "选择框14", "选择框15"})
+      w_.SetChecked(box, false);
+    const std::string url = Program().PracticeUrl();
+    if (url.empty()) return;
+    const bool stale = Program().Game().GameWindowHandle != 0;
+    w_.SetChecked("单选框1", true);
+    Program().Go(url);
+    browser_ = Program().Browser(1);
+    if (!browser_) return;
+    if (stale) w_.findChild<QAbstractButton*>("按钮5")->click();
+    ready_ = WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w_.Text("标签4") == "1000"; }, 30000) &&
+             WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 10000);
+    Program().Screen().SetTimings(qEnvironmentVariableIsSet("CHENFAN_TIMINGS"));
+  }
+  ~PracticeSession() {
+    if (w_.Text("按钮1") == "停止") w_.findChild<QAbstractButton*>("按钮1")->click();
+    if (browser_) CloseBrowser(browser_);
+  }
+
+  // Whether the page is bound and playing; else why not.
+  testing::AssertionResult Ready() {
+    if (ready_) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "practice game not ready: 标签4 = " << w_.Text("标签4")
+                                       << ", state " << State();
+  }
+  shell::ControlPanelWindow& Panel() { return w_; }
+  host::GameBrowserWindow* Browser() { return browser_; }
+
+  // The page's practiceState(): {"screen", "ready", "counters", "log"}.
+  std::string State() {
+    if (!browser_) return "";
     QString json;
     bool done = false;
-    browser->View()->page()->runJavaScript("window.practiceState ? practiceState() : ''", [&](const QVariant& v) {
+    browser_->View()->page()->runJavaScript("window.practiceState ? practiceState() : ''", [&](const QVariant& v) {
       json = v.toString();
       done = true;
     });
     WaitFor([&] { return done; }, 5000);
     return json.toStdString();
-  };
-  ASSERT_TRUE(WaitFor([&] { return state().find("\"ready\":true") != std::string::npos; }, 10000)) << state();
-  ASSERT_NE(state().find("\"screen\":\"main\""), std::string::npos);
+  }
+  // How often `what` occurs in the game's state.
+  static size_t Count(const std::string& state, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = state.find(what); p != std::string::npos; p = state.find(what, p + 1)) ++n;
+    return n;
+  }
+
+  // Starts the run with F11 (from another X client, as the player would),
+  // waits until the log shows `last` (at most `ms`), stops it with F11; the
+  // action texts logged meanwhile. `elapsed_ms` gets the real time to `last`.
+  std::vector<std::string> RunUntil(const char* last, int ms, int64_t* elapsed_ms = nullptr) {
+    const int lines_before = w_.ItemCount("列表框1");
+    auto actions = [&] {
+      std::vector<std::string> out;
+      const auto lines = w_.Items("列表框1");
+      for (size_t i = lines_before; i < lines.size(); ++i) out.push_back(lines[i].substr(lines[i].find("        ")));
+      return out;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    Exec("xdotool", {"key", "F11"});
+    EXPECT_TRUE(WaitFor([&] { return w_.Text("按钮1") == "停止"; }, 5000));
+    EXPECT_TRUE(WaitFor([&] {
+      const auto a = actions();
+      return std::find(a.begin(), a.end(), last) != a.end();
+    }, ms)) << "no \"" << last << "\" in time; game: " << State();
+    if (elapsed_ms) *elapsed_ms = clock.elapsed();
+    Exec("xdotool", {"key", "F11"});
+    EXPECT_TRUE(WaitFor([&] { return w_.Text("按钮1") == "开始"; }, 5000));
+    return actions();
+  }
+
+ private:
+  shell::ControlPanelWindow& w_;
+  host::GameBrowserWindow* browser_ = nullptr;
+  bool ready_ = false;
+};
+
+size_t Index(const std::vector<std::string>& a, const char* line) {
+  return std::find(a.begin(), a.end(), line) - a.begin();
+}
+
+TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  shell::ControlPanelWindow& w = game.Panel();
+  ASSERT_NE(game.State().find("\"screen\":\"main\""), std::string::npos);
 
   // The binding test finds the main screen's "主船" and clicks it.
   const int lines_at_binding = w.ItemCount("列表框1");
   w.findChild<QAbstractButton*>("按钮3")->click();
   ASSERT_TRUE(WaitFor([&] { return w.ItemCount("列表框1") > lines_at_binding; }, 10000));
   EXPECT_NE(w.Items("列表框1").back().find("        已激活"), std::string::npos) << w.Items("列表框1").back();
-  EXPECT_TRUE(WaitFor([&] { return state().find(" 主船\"") != std::string::npos; }, 5000)) << state();
+  EXPECT_TRUE(WaitFor([&] { return game.State().find(" 主船\"") != std::string::npos; }, 5000)) << game.State();
 
   Program().Run().OnF9();
-  EXPECT_TRUE(WaitFor([&] { return browser->x() < -500; }, 5000)) << "off screen, but for what the window manager keeps";
+  EXPECT_TRUE(WaitFor([&] { return game.Browser()->x() < -500; }, 5000))
+      << "off screen, but for what the window manager keeps";
   w.SetChecked("选择框2", true);
-  w.SetChecked("选择框1", false);
-  const int lines_before = w.ItemCount("列表框1");
-  Program().Screen().SetTimings(qEnvironmentVariableIsSet("CHENFAN_TIMINGS"));
-  QElapsedTimer run;
-  run.start();
-  Exec("xdotool", {"key", "F11"});
-  ASSERT_TRUE(WaitFor([&] { return w.Text("按钮1") == "停止"; }, 5000));
-  int64_t closed_at = -1;
-  auto actions = [&] {
-    std::vector<std::string> out;
-    const auto lines = w.Items("列表框1");
-    for (size_t i = lines_before; i < lines.size(); ++i) out.push_back(lines[i].substr(lines[i].find("        ")));
-    return out;
-  };
-  ASSERT_TRUE(WaitFor([&] {
-    const auto a = actions();
-    if (closed_at < 0 && std::find(a.begin(), a.end(), "        关闭打开窗口") != a.end()) closed_at = run.elapsed();
-    return std::find(a.begin(), a.end(), "        跳过强化") != a.end();
-  }, 60000)) << state();
-  Exec("xdotool", {"key", "F11"});
-  EXPECT_TRUE(WaitFor([&] { return w.Text("按钮1") == "开始"; }, 5000));
-  std::printf("measure: F11 to \"关闭打开窗口\" %lld ms\n", static_cast<long long>(closed_at));
-
-  const auto a = actions();
+  int64_t elapsed = 0;
+  const auto a = game.RunUntil("        跳过强化", 60000, &elapsed);
+  std::printf("measure: F11 to \"跳过强化\" %lld ms\n", static_cast<long long>(elapsed));
+  ASSERT_FALSE(a.empty());
   EXPECT_EQ(a[0], "        启动竞技");
-  auto at = [&](const char* line) { return std::find(a.begin(), a.end(), line) - a.begin(); };
-  EXPECT_LT(at("        关闭打开窗口"), at("        跳过强化"));
+  EXPECT_LT(Index(a, "        关闭打开窗口"), Index(a, "        跳过强化"));
 
-  const std::string game = state();
-  std::printf("practice game: %s\n", game.c_str());
-  auto count = [&](const std::string& what) {
-    size_t n = 0;
-    for (size_t p = game.find(what); p != std::string::npos; p = game.find(what, p + 1)) ++n;
-    return n;
-  };
+  const std::string state = game.State();
+  std::printf("practice game: %s\n", state.c_str());
+  auto count = [&](const std::string& what) { return PracticeSession::Count(state, what); };
   EXPECT_EQ(count("竞技冷却\""), 1u) << "the green label clicked once";
   EXPECT_EQ(count(" lowest\""), 1u) << "the first challenge opens the result box";
   EXPECT_EQ(count("click "), 1u + 1u + 3u + 1u + 1u) << "主船, cool-down, three challenges, confirm, close";
   EXPECT_EQ(count("确定\""), 1u);
   EXPECT_EQ(count("key Escape"), 1u);
   EXPECT_EQ(count(" close\""), 1u) << "the close button";
-  EXPECT_NE(game.find("\"screen\":\"main\""), std::string::npos);
-  w.SetChecked("选择框2", false);
-  CloseBrowser(browser);
+  EXPECT_NE(state.find("\"screen\":\"main\""), std::string::npos);
+}
+
+TEST(PracticeGame, EnhancementAndTrainingFromF11ToResearch) {
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  shell::ControlPanelWindow& w = game.Panel();
+  w.SetChecked("选择框1", true);
+  w.SetText("编辑框10", "2");
+  w.SetSelection("组合框2", 9);   // "5排2"
+  w.SetSelection("组合框3", 1);   // "1排2"
+  w.SetChecked("选择框3", true);
+  w.SetSelection("组合框12", 5);  // "3排2"
+  w.SetSelection("组合框15", 2);  // "加强训练"
+  w.SetSelection("组合框16", 0);  // "1小时"
+  int64_t elapsed = 0;
+  const auto a = game.RunUntil("        跳过科技", 240000, &elapsed);
+  std::printf("measure: F11 to \"跳过科技\" %lld ms\n", static_cast<long long>(elapsed));
+  const std::string state = game.State();
+  std::printf("practice game: %s\n", state.c_str());
+  auto count_line = [&](const char* line) { return std::count(a.begin(), a.end(), line); };
+  EXPECT_EQ(count_line("        强化"), 2);
+  EXPECT_EQ(count_line("        打开强化列表"), 4);
+  EXPECT_EQ(count_line("        开启训练"), 1);
+  EXPECT_EQ(count_line("        打开训练列表"), 6);
+  EXPECT_EQ(count_line("        选择伙伴"), 1);
+  EXPECT_EQ(count_line("        关闭打开窗口"), 2) << "enhancement row 4 and training row 6";
+  EXPECT_LT(Index(a, "        开启训练"), Index(a, "        选择伙伴"));
+  EXPECT_EQ(w.Text("标签24"), "2");
+  auto count = [&](const std::string& what) { return PracticeSession::Count(state, what); };
+  EXPECT_EQ(count(" c52\""), 1u) << "row 1's character, 5排2";
+  EXPECT_EQ(count(" e12\""), 1u) << "row 1's equipment, 1排2";
+  EXPECT_EQ(count(" enhance\""), 2u);
+  EXPECT_EQ(count(" p32\""), 1u) << "training row 1's partner, 3排2";
+  EXPECT_EQ(count(" mode3\""), 1u) << "加强训练, found in its colour";
+  EXPECT_EQ(count(" h1\""), 1u) << "1小时, 137 above the lowest";
+  EXPECT_EQ(count(" h72\""), 5u) << "rows 2 to 6 chose nothing: the lowest";
+  EXPECT_EQ(count(" leave\""), 18u)
+      << "two clicks 300 ms apart at each row's eighth finish try, which the page takes for a double click too";
+  EXPECT_EQ(count("double "), 6u);
+  EXPECT_NE(state.find("\"screen\":\"main\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "tasks/training.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "composed_game.h"
+#include "rig.h"
+
+namespace {
+
+using scenes::ComposedGame;
+using Rig = testing_rig::RigOf<ComposedGame>;
+
+const std::vector<std::string> kScenes = {"main", "training"};
+
+std::vector<std::string> Hits(ComposedGame& game) {
+  std::vector<std::string> out;
+  for (const std::string& click : game.Clicks()) out.push_back(click.substr(click.rfind(' ') + 1));
+  return out;
+}
+
+TEST(Training, PartnerModeAndDurationOfARow) {
+  struct Case {
+    int row;
+    tasks::StateField state;
+    const char* partner_combo;
+    int partner;
+    const char* mode_combo;
+    int mode;
+    const char* duration_combo;
+    int duration;
+    std::vector<std::string> hits;
+    size_t lines;
+  };
+  const Case cases[] = {
+      // "3排2": 26 right and 155 below the list's title, then the control 350 below it.
+      {1, &tasks::ChoreStates::TrainRow1State, "组合框12", 5, "组合框15", 2, "组合框16", 0,
+       {"p32", "pick", "mode3", "h1", "确定"}, 3},
+      {6, &tasks::ChoreStates::TrainRow6State, "组合框23", 9, "组合框22", 4, "组合框21", 5,
+       {"p52", "pick", "mode5", "h72", "确定"}, 0},
+      {4, &tasks::ChoreStates::TrainRow4State, "组合框29", 0, "组合框28", 0, "组合框27", 2,
+       {"p11", "pick", "mode1", "h8", "确定"}, 0},
+      // Nothing chosen: the list's title itself, no mode, the lowest duration.
+      {2, &tasks::ChoreStates::TrainRow2State, "组合框13", -1, "组合框17", -1, "组合框18", -1,
+       {"伙伴列表", "pick", "h72", "确定"}, 0},
+  };
+  for (const Case& c : cases) {
+    Rig rig(kScenes);
+    rig.game.Show("training");
+    rig.panel.SetSelection(c.partner_combo, c.partner);
+    rig.panel.SetSelection(c.mode_combo, c.mode);
+    rig.panel.SetSelection(c.duration_combo, c.duration);
+    auto ctx = rig.Context(c.state, c.row);
+    const int64_t start = rig.time.TickCount();
+    tasks::TrainSelectPartner(ctx);
+    EXPECT_GE(rig.time.TickCount() - start, 800) << "the partner's control waits for the list";
+    EXPECT_EQ(rig.states.*c.state, 3);
+    tasks::TrainSelectMode(ctx);
+    EXPECT_EQ(rig.states.*c.state, 4);
+    tasks::TrainSelectDuration(ctx);
+    EXPECT_EQ(rig.states.*c.state, 5);
+    EXPECT_EQ(Hits(rig.game), c.hits) << "row " << c.row;
+    EXPECT_EQ(rig.Actions().size(), c.lines) << "only row 1 tells its choices";
+    if (c.partner == 5) {  // "3排2": exactly 26 right of and 155 below the list's title, then 350 below it
+      const auto title = tasks::Find(ctx, tasks::Label("伙伴列表"));
+      ASSERT_TRUE(title);
+      auto at = [&](int dx, int dy) { return "click " + std::to_string(title->x + dx) + "," + std::to_string(title->y + dy) + " "; };
+      EXPECT_EQ(rig.game.Clicks()[0].rfind(at(26, 155), 0), 0u) << rig.game.Clicks()[0];
+      EXPECT_EQ(rig.game.Clicks()[1].rfind(at(0, 350), 0), 0u) << rig.game.Clicks()[1];
+    }
+  }
+}
+
+TEST(Training, AModeIsFoundOnlyInItsOwnColour) {
+  // "普通训练" drawn in the colour of "加强训练": the row asking for 普通训练 does not click it.
+  Rig rig(kScenes, "screen training\nlabel 普通训练 colour=255,168,0 at=600,140 name=mode2\n");
+  rig.game.Show("training");
+  rig.panel.SetSelection("组合框15", 1);
+  auto ctx = rig.Context(&tasks::ChoreStates::TrainRow1State, 1);
+  tasks::TrainSelectMode(ctx);
+  EXPECT_TRUE(rig.game.Clicks().empty());
+  EXPECT_EQ(rig.states.TrainRow1State, 4);
+}
+
+TEST(Training, FinishTriesSwitchOrderAndEndAtTheEighth) {
+  // A second "训练已完成" at the top, with its own control: tries 2 and 3 scan from the top.
+  Rig rig(kScenes,
+          "screen training\n"
+          "label 训练已完成 colour=255,255,255 at=700,60 name=done-top\n"
+          "fill colour=80,120,80 at=796,108 size=40,20 name=collect-top\n"
+          "on click collect\n");
+  rig.game.Show("training");
+  rig.game.SetCounter("train_started", 1);
+  for (auto* s : {&rig.states.TrainRow1State, &rig.states.TrainRow2State, &rig.states.TrainRow6State}) *s = 5;
+  auto ctx = rig.Context(&tasks::ChoreStates::TrainRow2State, 2);
+  const std::vector<std::vector<std::string>> per_try = {
+      {"collect"}, {"collect-top"}, {"collect-top"}, {"collect"}, {"collect"},
+      {"collect", "speed-up"}, {"collect", "speed-up"}, {"collect", "speed-up", "leave", "leave"}};
+  for (size_t t = 0; t < per_try.size(); ++t) {
+    const size_t before = rig.game.Clicks().size();
+    const int64_t start = rig.time.TickCount();
+    tasks::TrainFinish(ctx);
+    const auto hits = Hits(rig.game);
+    EXPECT_EQ(std::vector<std::string>(hits.begin() + before, hits.end()), per_try[t]) << "try " << t + 1;
+    if (t == 7) {
+      EXPECT_GE(rig.time.TickCount() - start, 300) << "the last two clicks lie 300 ms apart";
+    }
+    EXPECT_EQ(rig.states.TrainRow2State, t < 7 ? 5 : 6);
+  }
+  EXPECT_EQ(rig.states.training.TrainFinishTries, 0);
+  EXPECT_EQ(rig.states.TrainRow6State, 6) << "the shared step moves every row";
+
+  // A confirmation box is closed without counting a try.
+  rig.game.Show("train_confirm");
+  tasks::TrainFinish(ctx);
+  EXPECT_EQ(Hits(rig.game).back(), "确定");
+  EXPECT_EQ(rig.states.training.TrainFinishTries, 0);
+}
+
+TEST(Training, AWholeRunLogsRow1sChoicesOnceAndHandsOverToResearch) {
+  Rig rig(kScenes);
+  rig.panel.SetChecked("选择框2", false);
+  rig.panel.SetChecked("选择框1", false);
+  rig.panel.SetChecked("选择框3", true);
+  rig.panel.SetChecked("选择框5", false);
+  rig.panel.SetSelection("组合框12", 5);
+  rig.panel.SetSelection("组合框15", 2);
+  rig.panel.SetSelection("组合框16", 0);
+  rig.panel.Click("按钮1");
+  auto has = [&](const char* line) {
+    const auto a = rig.Actions();
+    return std::find(a.begin(), a.end(), line) != a.end();
+  };
+  ASSERT_TRUE(rig.time.RunUntil([&] { return has("        跳过科技"); }, 300000));
+  rig.panel.Click("按钮1");
+  const std::vector<std::string> expected = {
+      "        跳过竞技", "        跳过强化", "        开启训练", "        打开训练列表", "        选择伙伴",
+      "        选择模式", "        选择时间", "        打开训练列表", "        打开训练列表", "        打开训练列表",
+      "        打开训练列表", "        打开训练列表", "        关闭打开窗口", "        跳过科技"};
+  EXPECT_EQ(rig.Actions(), expected);
+  const auto hits = Hits(rig.game);
+  const std::vector<std::string> row1 = {"训练", "p32", "pick", "mode3", "h1", "确定", "collect"};
+  ASSERT_GE(hits.size(), row1.size());
+  EXPECT_EQ(std::vector<std::string>(hits.begin(), hits.begin() + row1.size()), row1);
+  EXPECT_EQ(rig.game.Counter("train_started"), 0);
+  EXPECT_EQ(rig.game.Counter("train_collected"), 6) << "each row's training collected";
+  EXPECT_EQ(rig.game.Shown(), "main") << "row 6 closed the room";
+}
+
+TEST(Training, UncheckedClosesWindowsThenHandsOverToResearch) {
+  Rig rig(kScenes);
+  rig.panel.SetChecked("选择框2", false);
+  rig.panel.SetChecked("选择框1", false);
+  rig.panel.SetChecked("选择框3", false);
+  rig.panel.SetChecked("选择框5", true);
+  rig.game.Show("training");
+  rig.panel.Click("按钮1");
+  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 5; }, 20000));
+  rig.panel.Click("按钮1");
+  const auto actions = rig.Actions();
+  EXPECT_EQ(std::vector<std::string>(actions.begin(), actions.begin() + 5),
+            (std::vector<std::string>{"        跳过竞技", "        跳过强化", "        跳过训练", "        关闭打开窗口",
+                                      "        启动科技"}));
+  EXPECT_EQ(Hits(rig.game), std::vector<std::string>{"close"});
+}
+
+}  // namespace

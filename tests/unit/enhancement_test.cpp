@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "composed_game.h"
+#include "tasks/chore_kit.h"
 #include "rig.h"
 
 namespace {

@@ -37,7 +37,9 @@ class Capture {
   // Nothing when `w` is not a window (any more).
   virtual std::optional<WindowGeometry> Geometry(WindowHandle w) = 0;
   // The window drawn by itself, frame and client, the size of its whole
-  // rectangle; nothing when it cannot draw itself.
+  // rectangle; nothing when it cannot draw itself. Drawing may wait for the
+  // thread that owns the window (which may be capturing at the same time):
+  // call it holding no lock that thread could take.
   virtual std::optional<CapturedImage> SelfDraw(WindowHandle w) = 0;
   // What the screen shows in `rect` (screen coordinates); nothing on failure.
   virtual std::optional<CapturedImage> Screen(const Rect& rect) = 0;

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 #include "recognition/read_pixels.h"
 
 namespace recognition {
-namespace {
-
-// One lock for the whole process around the self-draw step.
-std::mutex& SelfDrawLock() {
-  static std::mutex* lock = new std::mutex;
-  return *lock;
-}
-
-}  // namespace
 
 std::optional<platform::Rect> WindowCapture::WindowRect(platform::WindowHandle w, int mode) {
   const int space = mode & 3;
@@ -75,12 +65,11 @@ std::optional<platform::CapturedImage> WindowCapture::CaptureWindow(platform::Wi
   }
 
   if (w != 0 && self_draw) {
+    // No lock may be held here: drawing may wait for the thread that owns
+    // the window, which may be capturing too.
     std::optional<platform::WindowGeometry> g = capture_.Geometry(w);
     std::optional<platform::CapturedImage> image;
-    if (g) {
-      std::lock_guard lock(SelfDrawLock());
-      image = capture_.SelfDraw(w);
-    }
+    if (g) image = capture_.SelfDraw(w);
     if (image) {
       if (whole_window) return image;
       const platform::Rect& wr = g->whole;

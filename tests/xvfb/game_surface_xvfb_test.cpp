@@ -2,7 +2,8 @@
 // pixels are captured, and clicks, keys and typed text posted with the
 // background input object reach it, while its window is plainly shown,
 // covered by another program's window, and moved off screen; the real
-// pointer stays put.
+// pointer stays put; and chores capturing while the UI thread captures too
+// never bring the program to a stop.
 #include <gtest/gtest.h>
 
 #include "screen_test_support.h"
@@ -10,11 +11,18 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "input/background_input.h"
@@ -173,6 +181,92 @@ TEST_F(GameSurfacePage, MessagesToNoWindowOrAGoneWindowAreLost) {
   });
   Pause(500);
   EXPECT_FALSE(page_->Saw("click 300,200"));
+}
+
+// Ends the test process with a failure when it is still alive `limit` after
+// being made, so a test that stops (a deadlock) fails instead of hanging.
+class Watchdog {
+ public:
+  Watchdog(std::chrono::seconds limit, const char* what)
+      : thread_([this, limit, what] {
+          std::unique_lock lock(mu_);
+          if (!done_cv_.wait_for(lock, limit, [this] { return done_; })) {
+            std::fprintf(stderr, "FAILED: %s did not finish within %lld s\n", what,
+                         static_cast<long long>(limit.count()));
+            std::_Exit(1);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mu_);
+      done_ = true;
+    }
+    done_cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable done_cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// A window that takes 40 ms to draw itself, as a busy game page does.
+class SlowWidget : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    QPainter(this).fillRect(rect(), QColor(200, 40, 40));
+  }
+};
+
+// Two chores capture the game window every 300 ms while the UI thread (the
+// binding test) captures it every 200 ms: nobody may wait for the UI thread
+// while holding something the UI thread waits for.
+TEST(CaptureOnManyThreads, ChoresAndTheUiThreadCaptureAtOnceWithoutStopping) {
+  Watchdog watchdog(std::chrono::seconds(45), "capturing on two chores and the UI thread at once");
+  QWidget browser;
+  auto* game = new SlowWidget;
+  game->setParent(&browser);
+  game->setGeometry(0, 0, 300, 200);
+  browser.setGeometry(60, 60, 300, 200);
+  browser.show();
+  platform::qt::QtWindows windows;
+  platform::qt::QtCapture capture_platform(windows);
+  recognition::WindowCapture capture(capture_platform);
+  const platform::WindowHandle handle = windows.Register(game);
+
+  std::atomic<bool> stop{false};
+  std::atomic<int> chore_captures{0}, ui_captures{0}, failures{0}, chores_ended{0};
+  auto capture_once = [&] {
+    recognition::CaptureRegion region{1, 1, 300, 200};
+    const std::optional<recognition::PixelBuffer> pixels = capture.CapturePixels(handle, region);
+    if (!pixels || pixels->width != 300 || pixels->At(10, 10) != 0xC82828u) ++failures;
+  };
+  auto chore = [&] {
+    while (!stop) {
+      capture_once();
+      ++chore_captures;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    ++chores_ended;
+  };
+  std::thread first(chore), second(chore);
+  QTimer ui;
+  QObject::connect(&ui, &QTimer::timeout, [&] {
+    capture_once();
+    ++ui_captures;
+  });
+  ui.start(200);
+  const bool finished = WaitFor([&] { return chore_captures >= 60 && ui_captures >= 60; }, 30000);
+  ui.stop();
+  stop = true;
+  WaitFor([&] { return chores_ended == 2; }, 10000);  // a chore may be waiting for the UI thread
+  first.join();
+  second.join();
+  EXPECT_TRUE(finished) << chore_captures << " chore captures, " << ui_captures << " on the UI thread";
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

@@ -49,11 +49,39 @@ const recognition::ImageTemplate kNoPicture{};
 std::span<const CatalogLabel> CatalogLabels() { return kLabels; }
 std::span<const CatalogPicture> CatalogPictures() { return kPictures; }
 
+namespace {
+
+const CatalogPicture* FindCatalogPicture(std::string_view name) {
+  for (const CatalogPicture& p : kPictures)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
+}  // namespace
+
 void GameLabelCatalog::AddGlyphPicture(const CatalogPicture& p, const PictureSource& pictures) {
-  recognition::GlyphTemplate& t = glyphs_[p.name];
+  recognition::GlyphTemplate& t = glyphs_[p.name].emplace_back();
   std::optional<recognition::PixelBuffer> pixels;
   if (auto bytes = pictures(p.name)) pixels = recognition::DecodeBmp(*bytes);
   if (pixels) recognition::BuildGlyphTemplate(*pixels, p.colour, &t);
+}
+
+bool GameLabelCatalog::ReplacePicture(std::string_view name, std::span<const uint8_t> bytes) {
+  const CatalogPicture* p = FindCatalogPicture(name);
+  if (!p) return false;
+  if (p->glyph) {
+    recognition::GlyphTemplate t;
+    const std::optional<recognition::PixelBuffer> pixels = recognition::DecodeBmp(bytes);
+    if (!pixels || !recognition::BuildGlyphTemplate(*pixels, p->colour, &t)) return false;
+    std::lock_guard lock(*mu_);
+    glyphs_[p->name].push_back(std::move(t));
+    return true;
+  }
+  recognition::ImageTemplate t;
+  if (!recognition::BuildImageTemplate(&t, bytes, p->colour)) return false;
+  std::lock_guard lock(*mu_);
+  pictures_[p->name].push_back(std::move(t));
+  return true;
 }
 
 void GameLabelCatalog::Build(platform::Fonts& fonts, const std::string& face,
@@ -66,20 +94,21 @@ void GameLabelCatalog::Build(platform::Fonts& fonts, const std::string& face,
   AddGlyphPicture(kPictures[0], pictures);
   AddGlyphPicture(kPictures[1], pictures);
   for (const CatalogLabel& label : kLabels)
-    recognition::RenderTextTemplate(fonts, &glyphs_[label.text], label.text, face, -label.height);
+    recognition::RenderTextTemplate(fonts, &glyphs_[label.text].emplace_back(), label.text, face, -label.height);
   for (const CatalogPicture& p : std::span(kPictures).subspan(2)) {
     if (p.glyph) {
       AddGlyphPicture(p, pictures);
       continue;
     }
-    recognition::ImageTemplate& t = pictures_[p.name];
+    recognition::ImageTemplate& t = pictures_[p.name].emplace_back();
     if (auto bytes = pictures(p.name)) recognition::BuildImageTemplate(&t, *bytes, p.colour);
   }
 }
 
 const recognition::GlyphTemplate& GameLabelCatalog::Glyph(std::string_view name) const {
+  std::lock_guard lock(*mu_);
   auto it = glyphs_.find(name);
-  return it == glyphs_.end() ? kNoGlyph : it->second;
+  return it == glyphs_.end() || it->second.empty() ? kNoGlyph : it->second.back();
 }
 
 recognition::GlyphTemplate GameLabelCatalog::RenderNow(std::string_view text, int32_t height) const {
@@ -89,8 +118,9 @@ recognition::GlyphTemplate GameLabelCatalog::RenderNow(std::string_view text, in
 }
 
 const recognition::ImageTemplate& GameLabelCatalog::Picture(std::string_view name) const {
+  std::lock_guard lock(*mu_);
   auto it = pictures_.find(name);
-  return it == pictures_.end() ? kNoPicture : it->second;
+  return it == pictures_.end() || it->second.empty() ? kNoPicture : it->second.back();
 }
 
 }  // namespace tasks

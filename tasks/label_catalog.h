@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,8 +45,16 @@ class GameLabelCatalog {
   void Build(platform::Fonts& fonts, const std::string& face, const PictureSource& pictures);
 
   // The template of a label text or glyph picture; an empty one when unknown.
+  // A reference stays valid for the catalog's life, also after a replacement.
   const recognition::GlyphTemplate& Glyph(std::string_view name) const;
   const recognition::ImageTemplate& Picture(std::string_view name) const;
+
+  // Replaces the stored picture `name` (either kind) with the BMP image
+  // `bytes`, built at once, from any thread; false, and the old template
+  // kept, when `name` is not a catalog picture or the bytes make no template
+  // (not a 24- or 32-bit BMP, or a glyph picture without a pixel of its
+  // colour). Searches running meanwhile finish on the template they began with.
+  bool ReplacePicture(std::string_view name, std::span<const uint8_t> bytes);
   // A text outside the catalog (a combo box's current text), rendered now in
   // the catalog's face at `height` pixels; an empty template when the face
   // cannot draw it or the catalog was never built. Safe from any thread when
@@ -53,8 +64,11 @@ class GameLabelCatalog {
  private:
   void AddGlyphPicture(const CatalogPicture& p, const PictureSource& pictures);
 
-  std::map<std::string, recognition::GlyphTemplate, std::less<>> glyphs_;
-  std::map<std::string, recognition::ImageTemplate, std::less<>> pictures_;
+  // Every version of a template is kept (the newest last), so a reference
+  // handed out earlier never dangles; only a replacement adds one.
+  std::map<std::string, std::deque<recognition::GlyphTemplate>, std::less<>> glyphs_;
+  std::map<std::string, std::deque<recognition::ImageTemplate>, std::less<>> pictures_;
+  std::unique_ptr<std::mutex> mu_ = std::make_unique<std::mutex>();  // movable catalog
   platform::Fonts* fonts_ = nullptr;
   std::string face_;
 };

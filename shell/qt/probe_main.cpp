@@ -5,11 +5,13 @@
 //   chenfan-probe find SHOT.png (--label TEXT | --picture NAME) [--colour -1|R,G,B]
 //                 [--region X,Y,W,H] [--order 1..5] [--font FACE_OR_FILE]
 //   chenfan-probe render TEXT OUT.png [--height 12] [--font FACE_OR_FILE]
+//   chenfan-probe check SHOT.png [--font FACE_OR_FILE] [--pictures DIR]
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "assets/embedded_pictures.h"
@@ -18,6 +20,8 @@
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 #include "recognition/text_template.h"
+#include "shell/user_pictures.h"
+#include "tasks/catalog_check.h"
 #include "tasks/label_catalog.h"
 
 namespace {
@@ -26,7 +30,8 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "%s\nusage:\n  chenfan-probe find SHOT.png (--label TEXT | --picture NAME) [--colour -1|R,G,B]\n"
                "                [--region X,Y,W,H] [--order 1..5] [--font FACE_OR_FILE]\n"
-               "  chenfan-probe render TEXT OUT.png [--height 12] [--font FACE_OR_FILE]\n",
+               "  chenfan-probe render TEXT OUT.png [--height 12] [--font FACE_OR_FILE]\n"
+               "  chenfan-probe check SHOT.png [--font FACE_OR_FILE] [--pictures DIR]\n",
                why);
   return 2;
 }
@@ -60,7 +65,8 @@ int main(int argc, char** argv) {
   cli.addOptions({{"label", "label text", "TEXT"},        {"picture", "picture name", "NAME"},
                   {"colour", "-1 or R,G,B", "COLOUR", "-1"}, {"region", "X,Y,W,H", "REGION"},
                   {"order", "scan order 1..5", "N", "2"},  {"font", "face or font file", "FONT", "宋体"},
-                  {"height", "character height", "PX", "12"}});
+                  {"height", "character height", "PX", "12"},
+                  {"pictures", "the player's own pictures (default: the per-user folder)", "DIR"}});
   cli.process(app);
   const QStringList args = cli.positionalArguments();
   if (args.isEmpty()) return Usage("no command");
@@ -89,6 +95,25 @@ int main(int argc, char** argv) {
     out.save(args[2]);
     std::printf("template: %zu points, extent %d x %d, offset %d, %d; written to %s\n", t.elements.size() - 2,
                 t.elements[1][0], t.elements[1][1], t.elements[0][0], t.elements[0][1], qPrintable(args[2]));
+    return 0;
+  }
+
+  if (args[0] == "check") {
+    // Every label and picture of the catalog on one screenshot: which work there.
+    if (args.size() != 2) return Usage("check needs SHOT.png");
+    const QImage shot(args[1]);
+    if (shot.isNull()) return Usage("the screenshot cannot be read (PNG or BMP)");
+    const std::string dir = cli.isSet("pictures") ? cli.value("pictures").toStdString()
+                                                   : shell::UserPictureDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    shell::UserPictures pictures(dir, Shipped, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    tasks::GameLabelCatalog catalog;
+    catalog.Build(fonts, face, pictures.Source());
+    int found = 0;
+    for (const tasks::CheckResult& r : tasks::CheckCatalog(catalog, PixelsOf(shot))) {
+      std::printf("%s\n", tasks::CheckLine(r).c_str());
+      found += r.found;
+    }
+    std::printf("%d found\n", found);
     return 0;
   }
 

@@ -247,6 +247,17 @@ std::vector<std::string> ComposedGame::Clicks() {
   return out;
 }
 
+recognition::PixelBuffer ComposedGame::Frame() {
+  recognition::CaptureRegion whole{1, 1, width_, height_};
+  return capture_.CapturePixels(kWindow, whole).value_or(recognition::PixelBuffer{});
+}
+
+std::vector<std::string> ComposedGame::Hits() {
+  std::vector<std::string> out;
+  for (const std::string& click : Clicks()) out.push_back(click.substr(click.rfind(' ') + 1));
+  return out;
+}
+
 std::vector<std::string> ComposedGame::Searches() {
   std::lock_guard lock(mu_);
   return searches_;

@@ -65,6 +65,10 @@ class ComposedGame : public game::GameActions {
   std::vector<std::string> Log();
   // The clicks and double clicks only.
   std::vector<std::string> Clicks();
+  // The frame now shown, as a capture of the whole window gives it.
+  recognition::PixelBuffer Frame();
+  // The item each click or double click hit (its name, or "nothing"), without the place.
+  std::vector<std::string> Hits();
   // The searches made: "label TEXT" / "picture NAME".
   std::vector<std::string> Searches();
 

@@ -3,8 +3,10 @@
 // window anew on every call; points are game-window client coordinates.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace game {
@@ -16,6 +18,23 @@ struct GamePoint {
 // Search region {x, y, width, height} in game-window client coordinates.
 struct SearchRegion {
   int x = 1, y = 1, width = 0, height = 0;
+};
+
+// One search of several run on a single capture: a catalogued glyph (a label
+// text or a glyph picture such as "TimerMark0005") in `colour` (-1 = any
+// single colour), looked for `within` the captured pixels (1-based positions;
+// all 0 = all of them), in scan order `order`.
+struct GlyphSearch {
+  std::string_view name;
+  int32_t colour = -1;
+  SearchRegion within{0, 0, 0, 0};
+  int order = 1;
+};
+
+// Which search of a list matched first, and where.
+struct GlyphHit {
+  size_t index = 0;
+  GamePoint at;
 };
 
 class GameActions {
@@ -33,6 +52,13 @@ class GameActions {
   // The catalogued picture `name`; the centre of its match.
   virtual std::optional<GamePoint> FindPicture(std::string_view name,
                                                const SearchRegion& region, int order) = 0;
+
+  // Captures `region` of the game window once and runs `searches` on those
+  // same pixels, one after the other: the first that matches, with its point
+  // in window client coordinates (as FindLabel reports it). Nothing when none
+  // matches or nothing could be captured.
+  virtual std::optional<GlyphHit> FindFirstGlyphInOneCapture(const SearchRegion& region,
+                                                             std::span<const GlyphSearch> searches) = 0;
 
   virtual void LeftClick(GamePoint at) = 0;
   virtual void LeftDoubleClick(GamePoint at) = 0;

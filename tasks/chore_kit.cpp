@@ -1,6 +1,7 @@
 #include "tasks/chore_kit.h"
 
 #include <string>
+#include <vector>
 
 #include "panel/unit_values.h"
 
@@ -8,6 +9,8 @@ namespace tasks {
 
 SearchRegion RegionOf(TaskContext& ctx, const Where& where) {
   SearchRegion r = where.base == Where::Screen ? ctx.game.ScreenRegion() : ctx.game.WindowRegion();
+  r.x += where.dx;
+  r.y += where.dy;
   r.width += where.dw;
   r.height += where.dh;
   return r;
@@ -35,6 +38,17 @@ std::optional<FirstFound> FindFirst(TaskContext& ctx, std::span<const Target> ta
     if (auto at = Find(ctx, targets[i], where)) return FirstFound{i, *at};
   }
   return std::nullopt;
+}
+
+std::optional<FirstFound> FindFirstInOneCapture(TaskContext& ctx, std::span<const Target> targets,
+                                                const Where& where) {
+  const SearchRegion within = RegionOf(ctx, where);
+  std::vector<game::GlyphSearch> searches;
+  for (const Target& t : targets) searches.push_back({t.name, t.colour, within, where.order});
+  const Where whole{where.base};
+  const std::optional<game::GlyphHit> hit = ctx.game.FindFirstGlyphInOneCapture(RegionOf(ctx, whole), searches);
+  if (!hit) return std::nullopt;
+  return FirstFound{hit->index, hit->at};
 }
 
 GamePoint OffsetByRadio(TaskContext& ctx, std::span<const RadioOffset> choices) {

@@ -49,15 +49,19 @@ constexpr Target Picture(std::string_view name) { return {name, kAnyColour, Targ
 constexpr Target Rendered(std::string_view text, int32_t colour = kAnyColour) {
   return {text, colour, Target::Rendered};
 }
+// A stored picture made into a glyph (the countdowns "TimerMark0005" and
+// "TimerMark0004"): searched like a label, in whatever single colour it has.
+constexpr Target GlyphPicture(std::string_view name) { return {name, kAnyColour, Target::Label}; }
 
 // Where a search looks: the screen's size from (1, 1), or the game window's
 // size from (1, 1) grown by (dw, dh) (the "W-228, H-10" regions), scanned in
-// `order`.
+// `order`; a band lower down starts (dx, dy) further on.
 struct Where {
   enum Base { Screen, GameWindow };
   Base base = Screen;
   int dw = 0, dh = 0;
   int order = kBottomUp;
+  int dx = 0, dy = 0;
 };
 
 inline constexpr Where kScreen{};
@@ -65,6 +69,11 @@ constexpr Where InGameWindow(int dw = 0, int dh = 0, int order = kBottomUp) {
   return {Where::GameWindow, dw, dh, order};
 }
 constexpr Where OnScreen(int order) { return {Where::Screen, 0, 0, order}; }
+// The game window's region from (x, y), its size grown by (dw, dh): the band
+// (1, 411, W-1, H-411) is InGameWindowAt(1, 411, -1, -411).
+constexpr Where InGameWindowAt(int x, int y, int dw, int dh, int order = kBottomUp) {
+  return {Where::GameWindow, dw, dh, order, x - 1, y - 1};
+}
 
 SearchRegion RegionOf(TaskContext& ctx, const Where& where);
 
@@ -85,6 +94,11 @@ struct FirstFound {
 };
 std::optional<FirstFound> FindFirst(TaskContext& ctx, std::span<const Target> targets,
                                     const Where& where = kScreen);
+// The same for catalogued label texts and glyph pictures, all searched in one
+// capture of the whole of `where`'s base (screen or game window), each within
+// `where`'s region of it: what is seen together was on screen together.
+std::optional<FirstFound> FindFirstInOneCapture(TaskContext& ctx, std::span<const Target> targets,
+                                                const Where& where);
 
 // A radio unit and the offset it selects.
 struct RadioOffset {

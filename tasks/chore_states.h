@@ -39,6 +39,21 @@ struct ChoreStates {
   struct Training {
     Counter TrainFinishTries{0};  // finish runs without a confirmation box, back to 0 when a row ends
   } training;
+  struct GoldMine {
+    // Area changes made in the occupy sweeps for 黄矿, 绿矿 and 红矿.
+    Counter MineAreaCount1{0}, MineAreaCount2{0}, MineAreaCount3{0};
+    Counter UnownedMineCount{0};  // occupy ticks spent looking for an unowned mine
+    // Renew mode, first and second area: ticks without an answer to the prompt, ticks without "占领".
+    Counter RenewAnswerCount1{0}, RenewAnswerCount2{0};
+    Counter RenewOccupyCount1{0}, RenewOccupyCount2{0};
+    Counter RenewWaitCount{0};    // ticks waited before handing over
+    Counter RenewGiveUpCount{0};  // ticks without "放弃"
+  } gold_mine;
+  struct Order {
+    Counter OrderScanCycle{0};   // picks the scan order of the "订" search, 1..4
+    Counter OrderBandCycle{0};   // picks the band searched for "订", 1..4, in step with the order
+    Counter OrderCloseCount{0};  // Escape presses made after the order was placed
+  } order;
 };
 
 using StateField = std::atomic<int32_t> ChoreStates::*;

@@ -61,6 +61,26 @@ std::optional<GamePoint> GameScreen::FindPicture(std::string_view name, const Se
   });
 }
 
+std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
+    const SearchRegion& region, std::span<const game::GlyphSearch> searches) {
+  if (Game() == 0 || searches.empty()) return std::nullopt;
+  std::string names;
+  for (const game::GlyphSearch& s : searches) names += (names.empty() ? "" : "+") + std::string(s.name);
+  return Timed(timings_, "FindFirstGlyphInOneCapture", names, [&]() -> std::optional<game::GlyphHit> {
+    recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
+    const std::optional<recognition::PixelBuffer> pixels = capture_.CapturePixels(Game(), r);
+    if (!pixels) return std::nullopt;
+    for (size_t i = 0; i < searches.size(); ++i) {
+      const game::GlyphSearch& s = searches[i];
+      const recognition::CaptureRegion within{s.within.x, s.within.y, s.within.width, s.within.height};
+      recognition::ResultPoint at;
+      if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), s.colour, within, s.order, &at))
+        return game::GlyphHit{i, {at.x + r.x, at.y + r.y}};
+    }
+    return std::nullopt;
+  });
+}
+
 void GameScreen::LeftClick(GamePoint at) { input_.LeftClick(Game(), {at.x, at.y}, 0); }
 void GameScreen::LeftDoubleClick(GamePoint at) { input_.LeftDoubleClick(Game(), {at.x, at.y}, 0); }
 void GameScreen::KeyPress(int virtual_key) { input_.KeyPress(Game(), virtual_key, 0); }

@@ -30,6 +30,8 @@ class GameScreen : public GameActions {
                                     int order) override;
   std::optional<GamePoint> FindPicture(std::string_view name, const SearchRegion& region,
                                        int order) override;
+  std::optional<game::GlyphHit> FindFirstGlyphInOneCapture(
+      const SearchRegion& region, std::span<const game::GlyphSearch> searches) override;
   void LeftClick(GamePoint at) override;
   void LeftDoubleClick(GamePoint at) override;
   void KeyPress(int virtual_key) override;

@@ -2,6 +2,8 @@
 
 #include "tasks/arena.h"
 #include "tasks/close_windows.h"
+#include "tasks/gold_mine.h"
+#include "tasks/trade_order.h"
 #include "tasks/enhancement.h"
 #include "tasks/training.h"
 
@@ -38,15 +40,22 @@ constexpr StateEntry kCabin[] = {{1, R::Step},  {2, R::Step},  {3, R::Step},  {4
                                  {5, R::Step},  {6, R::Step},  {7, R::Step},  {8, R::Step},
                                  {9, R::Step},  {10, R::Step}, {11, R::Step}, {12, R::Step},
                                  {13, R::HandOver}, {14, R::Idle}};
-constexpr StateEntry kGoldMine[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::HandOver},
-                                    {5, R::Step}, {6, R::Idle}, {7, R::Step}, {8, R::Step},
-                                    {9, R::Step}, {10, R::Step}};
-constexpr StateEntry kGoldRenew[] = {{1, R::Step}, {2, R::Step},  {3, R::Step},  {4, R::Step},
-                                     {5, R::Step}, {6, R::Step},  {7, R::Step},  {8, R::Step},
-                                     {9, R::HandOver}, {10, R::Step}, {11, R::Step},
-                                     {12, R::HandOver}, {13, R::Step}};
-constexpr StateEntry kOrder[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::HandOver},
-                                 {5, R::Idle}};
+constexpr StateEntry kGoldMine[] = {
+    {1, R::Step, GoldMineOpenMap},           {2, R::Step, GoldMineSweepYellow},
+    {3, R::Step, GoldMineFinish},            {4, R::HandOver},
+    {5, R::Step, GoldMineTakeMine},          {6, R::Idle},
+    {7, R::Step, GoldMineReopenAfterYellow}, {8, R::Step, GoldMineSweepGreen},
+    {9, R::Step, GoldMineReopenAfterGreen},  {10, R::Step, GoldMineSweepRed}};
+constexpr StateEntry kGoldRenew[] = {
+    {1, R::Step, GoldMineOpenMap},      {2, R::Step, GoldRenewGoToArea1},
+    {3, R::Step, GoldRenewCountdown1},  {4, R::Step, GoldRenewAnswer1},
+    {5, R::Step, GoldRenewTake1},       {6, R::Step, GoldRenewGoToArea2},
+    {7, R::Step, GoldRenewCountdown2},  {8, R::Step, GoldRenewWait},
+    {9, R::HandOver},                   {10, R::Step, GoldRenewAnswer2},
+    {11, R::Step, GoldRenewTake2},      {12, R::HandOver},
+    {13, R::Step, GoldRenewGiveUp}};
+constexpr StateEntry kOrder[] = {{1, R::Step, OrderOpen}, {2, R::Step, OrderPick},
+                                 {3, R::Step, OrderClose}, {4, R::HandOver}, {5, R::Idle}};
 
 constexpr int64_t kLong = 999999, kAdventureTicks = 9999, kVeryLong = 9999999;
 constexpr WaitKind kSleep = WaitKind::Sleep, kPump = WaitKind::Pumping;

@@ -16,6 +16,9 @@
   const masks = {};     // label text -> mask image
   const pictures = {};  // picture name -> image
   const tinted = {};    // "text|r,g,b" -> canvas
+  const boxes = {};     // text box -> its text
+  let focus = '';       // the text box typed into, or ''
+  let replace = false;  // its text is selected, so the next character replaces it
   let shown = 'main';
   let ready = false;
 
@@ -51,18 +54,20 @@
       } else if (kind === 'screen') {
         screen = screenOf(words[1]);
         if (keys.over) screen.over = keys.over;
-      } else if (kind === 'fill' || kind === 'label' || kind === 'picture') {
+      } else if (kind === 'fill' || kind === 'label' || kind === 'picture' || kind === 'box') {
         if (!screen) return bad('an item before any screen');
-        const item = {kind, text: kind === 'fill' ? '' : words[1]};
+        // A text box is drawn as a fill and takes the typed characters once clicked.
+        const item = kind === 'box' ? {kind: 'fill', box: true, text: words[1]} : {kind, text: kind === 'fill' ? '' : words[1]};
+        if (item.box && (!item.text || item.text.includes('='))) return bad('no text or name');
         item.name = keys.name || item.text;
         const at = numbers(keys.at, 2);
         if (!at) return bad('at=X,Y');
         [item.x, item.y] = at;
-        if (kind !== 'picture') {
+        if (item.kind !== 'picture') {
           item.rgb = numbers(keys.colour, 3);
           if (!item.rgb) return bad('colour=R,G,B');
         }
-        if (kind === 'fill') {
+        if (item.kind === 'fill') {
           const size = numbers(keys.size, 2);
           if (!size) return bad('size=W,H');
           [item.w, item.h] = size;
@@ -75,13 +80,14 @@
         screen.items.push(item);
       } else if (kind === 'on') {
         if (!screen || !['click', 'double', 'key'].includes(words[1]) || words.length < 3) return bad('on click|double|key NAME');
-        const action = {go: '', add: [], set: []};
+        const action = {go: '', add: [], set: [], read: []};
         for (const w of words.slice(3)) {
           const [k, v = ''] = w.split('=');
           const [counter, n] = v.split(':');
           if (k === 'go') action.go = v;
           else if (k === 'add') action.add.push([counter, n === undefined ? 1 : Number(n)]);
           else if (k === 'set') action.set.push([counter, n === undefined ? 0 : Number(n)]);
+          else if (k === 'read' && n !== undefined) action.read.push([counter, n]);
         }
         screen[words[1]][words[2]] = action;
       } else {
@@ -140,6 +146,7 @@
   function run(action) {
     for (const [c, n] of action.set) counters[c] = n;
     for (const [c, n] of action.add) counters[c] = (counters[c] || 0) + n;
+    for (const [c, b] of action.read) counters[c] = parseInt(boxes[b] || '', 10) || 0;
     if (action.go) shown = action.go;
   }
   // The topmost visible named item of the shown screen under the point
@@ -147,16 +154,22 @@
   function click(p, kind) {
     const screen = screens[shown];
     let target = 'nothing';
+    let hit = null;
     if (screen) {
       for (const item of [...screen.items].reverse()) {
         if (!item.name || (item.when && !holds(item.when))) continue;
         const b = box(item);
         if (p.x < b.x - 3 || p.x >= b.x + b.w + 3 || p.y < b.y - 3 || p.y >= b.y + b.h + 3) continue;
         target = item.name;
+        hit = item;
         if (screen[kind][item.name]) run(screen[kind][item.name]);
         break;
       }
     }
+    // A click on a text box gives it the focus with its whole text selected;
+    // a click anywhere else takes the focus away.
+    focus = hit && hit.box ? hit.name : '';
+    replace = !!focus;
     log.push((kind === 'double' ? 'double ' : 'click ') + p.x + ',' + p.y + ' ' + target);
     draw();
   }
@@ -169,11 +182,15 @@
   document.addEventListener('keydown', e => {
     const key = e.key === ' ' ? 'Space' : e.key;
     log.push('key ' + key);
+    if (focus && key.length === 1) {
+      boxes[focus] = (replace ? '' : boxes[focus] || '') + key;
+      replace = false;
+    }
     const screen = screens[shown];
     if (screen && screen.key[key]) run(screen.key[key]);
     draw();
   });
-  window.practiceState = () => JSON.stringify({screen: shown, ready, counters, log});
+  window.practiceState = () => JSON.stringify({screen: shown, ready, counters, boxes, log});
 
   (async () => {
     const files = (await text('scenes.list')).split('\n').map(s => s.trim()).filter(s => s);

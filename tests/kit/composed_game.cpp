@@ -213,6 +213,17 @@ std::optional<game::GamePoint> ComposedGame::FindPicture(std::string_view name,
   return screen_->FindPicture(name, region, order);
 }
 
+std::optional<game::GlyphHit> ComposedGame::FindFirstGlyphInOneCapture(
+    const game::SearchRegion& region, std::span<const game::GlyphSearch> searches) {
+  {
+    std::lock_guard lock(mu_);
+    std::string names;
+    for (const game::GlyphSearch& s : searches) names += (names.empty() ? "" : "+") + std::string(s.name);
+    searches_.push_back("glyphs " + names);
+  }
+  return screen_->FindFirstGlyphInOneCapture(region, searches);
+}
+
 void ComposedGame::Show(const std::string& screen) {
   std::lock_guard lock(mu_);
   play_->Show(screen);
@@ -227,6 +238,11 @@ std::string ComposedGame::Shown() {
 int ComposedGame::Counter(const std::string& name) {
   std::lock_guard lock(mu_);
   return play_->Counter(name);
+}
+
+std::string ComposedGame::BoxText(const std::string& box) {
+  std::lock_guard lock(mu_);
+  return play_->BoxText(box);
 }
 
 void ComposedGame::SetCounter(const std::string& name, int value) {

@@ -47,6 +47,8 @@ class ComposedGame : public game::GameActions {
                                           const game::SearchRegion& region, int order) override;
   std::optional<game::GamePoint> FindPicture(std::string_view name, const game::SearchRegion& region,
                                              int order) override;
+  std::optional<game::GlyphHit> FindFirstGlyphInOneCapture(
+      const game::SearchRegion& region, std::span<const game::GlyphSearch> searches) override;
   void LeftClick(game::GamePoint at) override { screen_->LeftClick(at); }
   void LeftDoubleClick(game::GamePoint at) override { screen_->LeftDoubleClick(at); }
   void KeyPress(int vk) override { screen_->KeyPress(vk); }
@@ -58,6 +60,8 @@ class ComposedGame : public game::GameActions {
   void Show(const std::string& screen);
   std::string Shown();
   int Counter(const std::string& name);
+  // What has been typed into the text box `box`.
+  std::string BoxText(const std::string& box);
   void SetCounter(const std::string& name, int value);
   // What the game received: "click X,Y ITEM" ("nothing" for no item),
   // "double X,Y ITEM", "key NAME" (a typed ASCII character too, as "key 0"),
@@ -69,7 +73,8 @@ class ComposedGame : public game::GameActions {
   recognition::PixelBuffer Frame();
   // The item each click or double click hit (its name, or "nothing"), without the place.
   std::vector<std::string> Hits();
-  // The searches made: "label TEXT" / "picture NAME".
+  // The searches made: "label TEXT" / "picture NAME" / "text TEXT", and
+  // "glyphs NAME+NAME" for several glyphs searched in one capture.
   std::vector<std::string> Searches();
 
   // The catalog in the test face, built once for all games.

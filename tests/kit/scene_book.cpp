@@ -1,5 +1,6 @@
 #include "scene_book.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -77,11 +78,12 @@ bool ReadScenes(const std::string& text, SceneBook* book, std::string* error) {
       if (w.size() < 2) return fail("screen NAME");
       screen = &book->screens[w[1]];
       if (keys.count("over")) screen->over = keys["over"];
-    } else if (w[0] == "fill" || w[0] == "label" || w[0] == "picture") {
+    } else if (w[0] == "fill" || w[0] == "label" || w[0] == "picture" || w[0] == "box") {
       if (!screen) return fail("an item before any screen");
       Item item;
-      item.kind = w[0] == "fill" ? Item::Fill : w[0] == "label" ? Item::Label : Item::Picture;
-      if (item.kind != Item::Fill) {
+      item.kind = w[0] == "fill" || w[0] == "box" ? Item::Fill : w[0] == "label" ? Item::Label : Item::Picture;
+      item.box = w[0] == "box";
+      if (item.kind != Item::Fill || item.box) {
         if (w.size() < 2 || w[1].find('=') != std::string::npos) return fail("no text or name");
         item.text = item.name = w[1];
       }
@@ -116,6 +118,8 @@ bool ReadScenes(const std::string& text, SceneBook* book, std::string* error) {
         if (k == "go") a.go = v;
         else if (k == "add") a.add.push_back(CounterStep(v, 1));
         else if (k == "set") a.set.push_back(CounterStep(v, 0));
+        else if (k == "read" && v.find(':') != std::string::npos)
+          a.read.emplace_back(v.substr(0, v.find(':')), v.substr(v.find(':') + 1));
         else return fail("unknown action " + k);
       }
       auto& rules = w[1] == "click" ? screen->on_click : w[1] == "double" ? screen->on_double : screen->on_key;
@@ -183,6 +187,12 @@ std::vector<const Item*> ScenePlay::Visible() const {
 
 void ScenePlay::Key(const std::string& key) {
   log_.push_back("key " + key);
+  if (!focus_.empty() && key.size() == 1) {
+    std::string& text = boxes_[focus_];
+    if (replace_) text.clear();
+    replace_ = false;
+    text += key;
+  }
   auto it = book_.screens.find(shown_);
   if (it == book_.screens.end()) return;
   if (auto rule = it->second.on_key.find(key); rule != it->second.on_key.end()) Run(rule->second);
@@ -191,7 +201,18 @@ void ScenePlay::Key(const std::string& key) {
 void ScenePlay::Run(const Action& a) {
   for (const auto& [counter, n] : a.set) counters_[counter] = n;
   for (const auto& [counter, n] : a.add) counters_[counter] += n;
+  for (const auto& [counter, box] : a.read) counters_[counter] = std::atoi(BoxText(box).c_str());
   if (!a.go.empty()) shown_ = a.go;
+}
+
+std::string ScenePlay::BoxText(const std::string& box) const {
+  auto it = boxes_.find(box);
+  return it == boxes_.end() ? "" : it->second;
+}
+
+void ScenePlay::Focus(const Item* hit) {
+  focus_ = hit && hit->box ? hit->name : "";
+  replace_ = !focus_.empty();
 }
 
 }  // namespace scenes

@@ -27,12 +27,14 @@ struct Item {
   int x = 0, y = 0;       // top-left corner (a label's: of its ink)
   int width = 0, height = 0;  // a fill's size; labels and pictures take their drawn size
   std::optional<Condition> when;
+  bool box = false;       // a text box (drawn as a fill): a click on it takes the typed characters
 };
 
 struct Action {
   std::string go;                              // screen to show, or ""
   std::vector<std::pair<std::string, int>> add;  // counter += n
   std::vector<std::pair<std::string, int>> set;  // counter := n
+  std::vector<std::pair<std::string, std::string>> read;  // counter := the number in a box's text
 };
 
 struct Screen {
@@ -79,18 +81,27 @@ class ScenePlay {
   template <class SizeOf>
   void Click(int x, int y, bool twice, SizeOf size_of);
   // A key by its name ("Escape"); logged as "key NAME".
+  // A one-character key also goes into the text box that has the focus.
   void Key(const std::string& key);
   void Note(const std::string& line) { log_.push_back(line); }
+  // What has been typed into text box `box`.
+  std::string BoxText(const std::string& box) const;
 
   const std::vector<std::string>& Log() const { return log_; }
 
  private:
   void Run(const Action& a);
+  // A click on a text box gives it the focus with its whole text selected, so
+  // the next typed character replaces it; a click anywhere else takes it away.
+  void Focus(const Item* hit);
 
   SceneBook book_;
   std::string shown_;
   std::map<std::string, int> counters_;
   std::vector<std::string> log_;
+  std::map<std::string, std::string> boxes_;  // text box -> its text
+  std::string focus_;                         // the text box typed into, or ""
+  bool replace_ = false;                      // its text is selected
 };
 
 template <class SizeOf>
@@ -106,12 +117,14 @@ void ScenePlay::Click(int x, int y, bool twice, SizeOf size_of) {
       if (x < b.x - kSlack || x >= b.x + b.width + kSlack || y < b.y - kSlack || y >= b.y + b.height + kSlack)
         continue;
       log_.push_back(what + std::to_string(x) + "," + std::to_string(y) + " " + item->name);
+      Focus(&*item);
       const auto& rules = twice ? screen.on_double : screen.on_click;
       if (auto rule = rules.find(item->name); rule != rules.end()) Run(rule->second);
       return;
     }
   }
   log_.push_back(what + std::to_string(x) + "," + std::to_string(y) + " nothing");
+  Focus(nullptr);
 }
 
 }  // namespace scenes

@@ -32,6 +32,12 @@ class ScriptedGame : public game::GameActions {
                                               int) override {
     return Find(name);
   }
+  std::optional<game::GlyphHit> FindFirstGlyphInOneCapture(
+      const game::SearchRegion&, std::span<const game::GlyphSearch> searches) override {
+    for (size_t i = 0; i < searches.size(); ++i)
+      if (auto at = Find(searches[i].name)) return game::GlyphHit{i, *at};
+    return std::nullopt;
+  }
   void LeftClick(game::GamePoint at) override {
     calls.push_back("click " + std::to_string(at.x) + "," + std::to_string(at.y));
   }

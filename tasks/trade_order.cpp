@@ -1,0 +1,77 @@
+#include "tasks/trade_order.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "tasks/chore_kit.h"
+
+namespace tasks {
+namespace {
+
+constexpr Target kPlaceOrder = Label("下订单");
+constexpr Target kEntry = Label("订", Rgb(255, 237, 137));
+constexpr Target kAddFriend = Label("添加好友");
+// The controls that open the order screen, and those that lead towards them.
+constexpr Target kOrderScreenWays[] = {Picture("OrderMark1"), Picture("OrderMark2")};
+constexpr Target kTradeWays[] = {Picture("OrderMark3"), Picture("OrderMark4")};
+
+constexpr Where kWindowTopDown = InGameWindow(0, 0, kTopDown);
+constexpr Where kWindowRightLeft = InGameWindow(0, 0, kRightLeft);
+
+// The bands searched for "订", one per tick in turn, and the scan orders, in
+// step with them: band k is scanned in order k.
+constexpr Where kEntryBands[] = {
+    InGameWindowAt(1, 411, -1, -411),
+    InGameWindowAt(1, 358, -1, -411),
+    InGameWindowAt(1, 288, -1, -411),
+    InGameWindowAt(1, 1, -1, -411),
+};
+constexpr int kEntryOrders[] = {kTopDown, kBottomUp, kRings, kRightLeft};
+
+// Where the click goes from "添加好友".
+constexpr GamePoint kBesideAddFriend{36, -35};
+
+constexpr int32_t kEscapes = 3;
+
+// The next step of a cycle of `length`: 1..length, back to 0 after the last.
+int32_t Advance(Counter& cycle, int32_t length) {
+  const int32_t now = std::min(++cycle, length);
+  if (now >= length) cycle = 0;
+  return now;
+}
+
+}  // namespace
+
+void OrderOpen(TaskContext& ctx) {
+  if (auto way = FindFirst(ctx, kOrderScreenWays, kWindowTopDown)) {
+    ctx.game.LeftClick(way->at);
+    ctx.states.OrderState = 2;
+    return;
+  }
+  for (const Target& way : kTradeWays) ClickFound(ctx, way, {}, kWindowTopDown);
+}
+
+void OrderPick(TaskContext& ctx) {
+  auto& order = ctx.states.order;
+  const int32_t scan = Advance(order.OrderScanCycle, std::size(kEntryOrders));
+  const int32_t band = Advance(order.OrderBandCycle, std::size(kEntryBands));
+  Where entries = kEntryBands[band - 1];
+  entries.order = kEntryOrders[scan - 1];
+  if (ClickFound(ctx, kPlaceOrder, {}, kWindowRightLeft)) {
+    ctx.states.OrderState = 3;
+    return;
+  }
+  if (ClickFound(ctx, kEntry, {}, entries)) return;
+  ClickFound(ctx, kAddFriend, kBesideAddFriend, kWindowRightLeft);
+}
+
+void OrderClose(TaskContext& ctx) {
+  const int32_t pressed = ++ctx.states.order.OrderCloseCount;
+  ctx.game.KeyPress(kEscapeKey);
+  if (pressed >= kEscapes) {
+    ctx.states.order.OrderCloseCount = 0;
+    ctx.states.OrderState = 4;
+  }
+}
+
+}  // namespace tasks

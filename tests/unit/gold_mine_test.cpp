@@ -1,0 +1,297 @@
+#include "tasks/gold_mine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "composed_game.h"
+#include "rig.h"
+
+namespace {
+
+using scenes::ComposedGame;
+using tasks::ChoreStates;
+using Rig = testing_rig::RigOf<ComposedGame>;
+using Step = void (*)(tasks::TaskContext&);
+using Strings = std::vector<std::string>;
+
+const Strings kScenes = {"main", "gold_mine"};
+
+// The texts typed into the area box, one per area change: the keys between
+// the double click into the box and the click on "转到区域".
+Strings TypedAreas(ComposedGame& game) {
+  Strings out;
+  bool typing = false;
+  for (const std::string& line : game.Log()) {
+    if (line.rfind("double ", 0) == 0 && line.ends_with(" mine_area_box")) {
+      out.emplace_back();
+      typing = true;
+    } else if (typing && line.rfind("key ", 0) == 0) {
+      out.back() += line.substr(4);
+    } else if (line.ends_with(" 转到区域")) {
+      typing = false;
+    }
+  }
+  return out;
+}
+
+bool Searched(ComposedGame& game, const std::string& what) {
+  const Strings s = game.Searches();
+  return std::find(s.begin(), s.end(), what) != s.end();
+}
+
+TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
+  struct Case {
+    Step step;
+    tasks::Counter ChoreStates::GoldMine::*changes;
+    int32_t state, exit;
+  };
+  const Case cases[] = {
+      {tasks::GoldMineSweepYellow, &ChoreStates::GoldMine::MineAreaCount1, 2, 7},
+      {tasks::GoldMineSweepGreen, &ChoreStates::GoldMine::MineAreaCount2, 8, 9},
+      {tasks::GoldMineSweepRed, &ChoreStates::GoldMine::MineAreaCount3, 10, 3},
+  };
+  Strings areas = {""};
+  for (int n = 1; n <= 10; ++n) areas.push_back((n < 10 ? "0" : "") + std::to_string(n));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    // No mine of any kind anywhere: the mines' places are covered.
+    Rig rig(kScenes, "screen mine_map\nfill colour=46,70,52 at=280,240 size=260,160\n");
+    rig.game.Show("mine_map");
+    rig.states.GoldMineState = c.state;
+    auto ctx = rig.Context(&ChoreStates::GoldMineState);
+    for (int tick = 1; tick <= 11; ++tick) {
+      c.step(ctx);
+      ASSERT_EQ(rig.states.GoldMineState, tick < 11 ? c.state : c.exit) << "tick " << tick;
+    }
+    EXPECT_EQ(TypedAreas(rig.game), areas);
+    EXPECT_EQ(rig.states.gold_mine.*c.changes, 0);
+    EXPECT_EQ(rig.game.Counter("mine_area"), 10);
+  }
+}
+
+TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
+  struct Case {
+    int occupy_shown, area;
+    Strings hits;
+    int32_t state, changes;
+  };
+  const Case cases[] = {
+      {1, 2, {"占领"}, 5, 0},
+      {0, 2, {"yellow_mine", "yellow_mine", "yellow_mine"}, 2, 0},
+      {0, 5, {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"}, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    Rig rig(kScenes, "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
+                     "label 占领 colour=255,255,255 at=150,240\n");  // white: not the one to take
+    rig.game.Show("mine_map");
+    rig.game.SetCounter("occupy_shown", c.occupy_shown);
+    rig.game.SetCounter("mine_area", c.area);
+    rig.states.GoldMineState = 2;
+    auto ctx = rig.Context(&ChoreStates::GoldMineState);
+    tasks::GoldMineSweepYellow(ctx);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.states.GoldMineState, c.state);
+    EXPECT_EQ(rig.states.gold_mine.MineAreaCount1, c.changes);
+  }
+  // The double click opened the mine; its "占领" is the next tick's.
+  Rig rig(kScenes);
+  rig.game.Show("mine_map");
+  rig.game.SetCounter("mine_area", 2);
+  rig.states.GoldMineState = 2;
+  auto ctx = rig.Context(&ChoreStates::GoldMineState);
+  tasks::GoldMineSweepYellow(ctx);
+  tasks::GoldMineSweepYellow(ctx);
+  EXPECT_EQ(rig.game.Shown(), "mine_battle");
+  EXPECT_EQ(rig.states.GoldMineState, 5);
+}
+
+TEST(GoldMine, OnlyTheGreenSweepClicksResourcesFirst) {
+  struct Case {
+    Step step;
+    int32_t state;
+    const char* screen;
+    Strings hits;
+  };
+  const Strings area_change = {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"};
+  const Case cases[] = {
+      {tasks::GoldMineSweepGreen, 8, "main", {"资源"}},
+      {tasks::GoldMineSweepYellow, 2, "main", {}},
+      {tasks::GoldMineSweepRed, 10, "main", {}},
+      // The map's own tab lies right of the area searched: the sweep goes on.
+      {tasks::GoldMineSweepGreen, 8, "mine_map", area_change},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.state) + " " + c.screen);
+    Rig rig(kScenes);
+    rig.game.Show(c.screen);
+    rig.states.GoldMineState = c.state;
+    auto ctx = rig.Context(&ChoreStates::GoldMineState);
+    c.step(ctx);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.states.GoldMineState, c.state);
+  }
+}
+
+TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
+  struct Case {
+    int kind;  // 组合框31's selection
+    Strings hits;
+    int32_t misses;
+  };
+  const Case cases[] = {
+      {0, {"own_yellow", "own_yellow", "own_yellow", "占领"}, 0},
+      {1, {}, 1},   // no green mine in the first area
+      {-1, {}, 1},  // no kind chosen: no marker searched at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Rig rig(kScenes);
+    rig.game.Show("mine_map");
+    rig.game.SetCounter("mine_area", 4);
+    rig.panel.SetSelection("组合框31", c.kind);
+    rig.states.GoldRenewState = 5;
+    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
+    tasks::GoldRenewTake1(ctx);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.states.gold_mine.RenewOccupyCount1, c.misses);
+    EXPECT_EQ(rig.states.GoldRenewState, 5);
+    const Strings s = rig.game.Searches();
+    EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const std::string& x) { return x.rfind("picture MineMark", 0) == 0; }),
+              c.kind < 0 ? 0 : 1);
+    EXPECT_TRUE(Searched(rig.game, "label 确定") && Searched(rig.game, "label 跳过战斗") && Searched(rig.game, "label 占领"));
+  }
+}
+
+TEST(GoldMine, CountersGiveUpAtTheirLimits) {
+  // Each step on a screen without its targets: the tick at which the state
+  // moves, and the counter afterwards.
+  struct Case {
+    Step step;
+    tasks::StateField state;
+    int32_t from;
+    tasks::Counter ChoreStates::GoldMine::*counter;
+    int ticks;
+    int32_t to, counter_after;
+  };
+  using S = ChoreStates;
+  using G = ChoreStates::GoldMine;
+  const Case cases[] = {
+      {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::UnownedMineCount, 16, 3, 0},
+      {tasks::GoldRenewAnswer1, &S::GoldRenewState, 4, &G::RenewAnswerCount1, 6, 12, 0},
+      {tasks::GoldRenewAnswer2, &S::GoldRenewState, 10, &G::RenewAnswerCount2, 6, 12, 0},
+      {tasks::GoldRenewTake1, &S::GoldRenewState, 5, &G::RenewOccupyCount1, 8, 12, 0},
+      {tasks::GoldRenewTake2, &S::GoldRenewState, 11, &G::RenewOccupyCount2, 8, 12, 0},
+      {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::RenewWaitCount, 6, 9, 0},
+      {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::RenewGiveUpCount, 7, 12, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    Rig rig(kScenes);
+    rig.game.Show("mine_map");
+    rig.states.*c.state = c.from;
+    auto ctx = rig.Context(c.state);
+    for (int tick = 1; tick < c.ticks; ++tick) {
+      c.step(ctx);
+      ASSERT_EQ(rig.states.*c.state, c.from) << "tick " << tick;
+    }
+    c.step(ctx);
+    EXPECT_EQ(rig.states.*c.state, c.to);
+    EXPECT_EQ(rig.states.gold_mine.*c.counter, c.counter_after);
+    rig.time.RunFor(100);
+    const bool closes = c.from != 5 || c.state != &S::GoldMineState;
+    EXPECT_EQ(rig.Actions(), closes ? Strings{"        关闭打开窗口"} : Strings{}) << "closed beside, not waited for";
+  }
+}
+
+TEST(GoldMine, GiveUpAtTheLimitWithGiveUpShowingEndsWaiting) {
+  struct Case {
+    int area;  // 06 shows "放弃" in the second area's band
+    int32_t state, misses;
+  };
+  const Case cases[] = {{6, 8, 0}, {0, 12, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    Rig rig(kScenes);
+    rig.game.Show("mine_map");
+    rig.game.SetCounter("mine_area", c.area);
+    rig.states.GoldRenewState = 13;
+    rig.states.gold_mine.RenewGiveUpCount = 6;
+    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
+    tasks::GoldRenewGiveUp(ctx);
+    EXPECT_EQ(rig.states.GoldRenewState, c.state);
+    EXPECT_EQ(rig.states.gold_mine.RenewGiveUpCount, c.misses);
+    EXPECT_TRUE(rig.game.Hits().empty()) << "\"放弃\" is not clicked";
+  }
+}
+
+TEST(GoldMine, ACountdownCountsOnlyInTheUpperBand) {
+  // The lowest places at which each countdown still lies in the band above
+  // the bottom 392 (first area) or 284 rows (second area), and one row lower.
+  struct Case {
+    Step step;
+    const char* picture;
+    int y;
+    int32_t from, to;
+  };
+  const Case cases[] = {
+      {tasks::GoldRenewCountdown1, "TimerMark0005", 197, 3, 4}, {tasks::GoldRenewCountdown1, "TimerMark0005", 198, 3, 6},
+      {tasks::GoldRenewCountdown1, "TimerMark0004", 196, 3, 4}, {tasks::GoldRenewCountdown1, "TimerMark0004", 197, 3, 6},
+      {tasks::GoldRenewCountdown2, "TimerMark0004", 304, 7, 10}, {tasks::GoldRenewCountdown2, "TimerMark0004", 305, 7, 13},
+      {tasks::GoldRenewCountdown2, "TimerMark0005", 305, 7, 10}, {tasks::GoldRenewCountdown2, "TimerMark0005", 306, 7, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " at " + std::to_string(c.y));
+    Rig rig(kScenes, "screen mine_map\npicture " + std::string(c.picture) + " at=640," + std::to_string(c.y) + "\n");
+    rig.game.Show("mine_map");
+    rig.states.GoldRenewState = c.from;
+    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
+    c.step(ctx);
+    EXPECT_EQ(rig.states.GoldRenewState, c.to);
+    EXPECT_EQ(rig.game.Searches(), Strings{"glyphs TimerMark0005+TimerMark0004"}) << "one capture for both";
+  }
+}
+
+TEST(GoldMine, WholeRunsUnderTheRing) {
+  struct Case {
+    const char* mode;
+    std::vector<const char*> checked;
+    const char* area;  // 编辑框19
+    tasks::DriverId driver;
+    tasks::StateField state;
+    Strings actions, hits;
+  };
+  const Strings sweep_to_02 = {"资源", "mine_area_box", "mine_area_box", "mine_area_box", "转到区域",
+                               "mine_area_box", "mine_area_box", "mine_area_box", "转到区域",
+                               "mine_area_box", "mine_area_box", "mine_area_box", "转到区域"};
+  Strings occupy = sweep_to_02;
+  for (const char* hit : {"yellow_mine", "yellow_mine", "yellow_mine", "占领", "跳过战斗", "确定", "unowned_mine",
+                          "unowned_mine", "unowned_mine", "是", "确定", "zero"})
+    occupy.push_back(hit);
+  const Strings renew = {"资源", "mine_area_box", "mine_area_box", "mine_area_box", "转到区域", "renew_yes",
+                         "own_yellow", "own_yellow", "own_yellow", "占领", "跳过战斗", "确定", "close"};
+  const Case cases[] = {
+      {"occupy", {"单选框5"}, "", tasks::DriverId::GoldMine, &ChoreStates::GoldMineState,
+       {"        跳过下单"}, occupy},
+      {"renew", {"单选框6", "选择框20"}, "04", tasks::DriverId::GoldRenew, &ChoreStates::GoldRenewState,
+       {"        关闭打开窗口", "        跳过下单"}, renew},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Rig rig(kScenes);
+    for (const char* unit : c.checked) rig.panel.SetChecked(unit, true);
+    rig.panel.SetText("编辑框19", c.area);
+    rig.panel.SetSelection("组合框31", 0);
+    rig.panel.SetText("按钮1", "停止");
+    rig.states.*c.state = 1;
+    rig.ring.StartDriver(c.driver);
+    ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= c.actions.size(); }, 120000));
+    EXPECT_EQ(rig.Actions(), c.actions);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.game.Shown(), "main");
+    rig.panel.SetText("按钮1", "开始");
+  }
+}
+
+}  // namespace

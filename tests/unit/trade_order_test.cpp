@@ -1,0 +1,110 @@
+#include "tasks/trade_order.h"
+
+#include <gtest/gtest.h>
+
+#include "composed_game.h"
+#include "rig.h"
+
+namespace {
+
+using scenes::ComposedGame;
+using tasks::ChoreStates;
+using Rig = testing_rig::RigOf<ComposedGame>;
+using Strings = std::vector<std::string>;
+
+const Strings kScenes = {"main", "orders"};
+
+TEST(TradeOrder, OpenTakesTheOrderScreenControlsFirstAndTheOthersAlong) {
+  struct Case {
+    const char* pictures;  // on a screen of their own, named for their clicks
+    Strings hits;
+    int32_t state;
+  };
+  const Case cases[] = {
+      // The list's order, not the place: OrderMark2 lies higher up.
+      {"picture OrderMark1 at=600,100 name=m1\npicture OrderMark2 at=600,50 name=m2\n", {"m1"}, 2},
+      {"picture OrderMark2 at=600,300 name=m2\npicture OrderMark4 at=600,50 name=m4\n", {"m2"}, 2},
+      {"picture OrderMark3 at=600,300 name=m3\npicture OrderMark4 at=600,100 name=m4\n", {"m3", "m4"}, 1},
+      {"", {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pictures);
+    Rig rig(kScenes, std::string("screen strips over=sea\n") + c.pictures);
+    rig.game.Show("strips");
+    rig.states.OrderState = 1;
+    auto ctx = rig.Context(&ChoreStates::OrderState);
+    tasks::OrderOpen(ctx);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.states.OrderState, c.state);
+  }
+}
+
+TEST(TradeOrder, BandsAndScanOrdersChangeTogetherEveryTick) {
+  // Band 1 from y 411 top down, band 2 from 358 bottom up, band 3 from 288
+  // in rings, band 4 from 1 right to left, then band 1 again.
+  Rig rig(kScenes);
+  rig.game.Show("orders");
+  rig.game.SetCounter("order_picks", -100);  // "下订单" stays away
+  rig.states.OrderState = 2;
+  auto ctx = rig.Context(&ChoreStates::OrderState);
+  for (int tick = 0; tick < 5; ++tick) tasks::OrderPick(ctx);
+  EXPECT_EQ(rig.game.Hits(), (Strings{"order_p", "order_q", "order_u", "order_t2", "order_p"}));
+  EXPECT_EQ(rig.states.order.OrderBandCycle, 1);
+  EXPECT_EQ(rig.states.order.OrderScanCycle, 1);
+  EXPECT_EQ(rig.states.OrderState, 2);
+}
+
+TEST(TradeOrder, PlaceOrderBeforeAnEntryBeforeTheFriend) {
+  struct Case {
+    int picks, stock;
+    Strings hits;
+    int32_t state;
+  };
+  const Case cases[] = {
+      {3, 1, {"下订单"}, 3},
+      {0, 1, {"order_p"}, 2},
+      {0, 0, {"friend"}, 2},  // 36 right of and 35 above "添加好友"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hits[0]);
+    Rig rig(kScenes);
+    rig.game.Show("orders");
+    rig.game.SetCounter("order_picks", c.picks);
+    rig.game.SetCounter("order_stock", c.stock);
+    rig.states.OrderState = 2;
+    auto ctx = rig.Context(&ChoreStates::OrderState);
+    tasks::OrderPick(ctx);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.states.OrderState, c.state);
+  }
+}
+
+TEST(TradeOrder, CloseSpendsExactlyThreeEscapes) {
+  Rig rig(kScenes);
+  rig.game.Show("order_placed");
+  rig.states.OrderState = 3;
+  auto ctx = rig.Context(&ChoreStates::OrderState);
+  for (int tick = 1; tick <= 3; ++tick) {
+    tasks::OrderClose(ctx);
+    EXPECT_EQ(rig.states.OrderState, tick < 3 ? 3 : 4) << tick;
+  }
+  EXPECT_EQ(rig.game.Log(), (Strings{"key Escape", "key Escape", "key Escape"}));
+  EXPECT_EQ(rig.game.Shown(), "main");
+  EXPECT_EQ(rig.states.order.OrderCloseCount, 0);
+}
+
+TEST(TradeOrder, AWholeRunUnderTheRingHandsOverToTheArena) {
+  Rig rig(kScenes);
+  rig.panel.SetChecked("选择框2", true);
+  rig.panel.SetText("按钮1", "停止");
+  rig.states.OrderState = 1;
+  rig.ring.StartDriver(tasks::DriverId::Order);
+  ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty(); }, 60000));
+  EXPECT_EQ(rig.Actions(), Strings{"        启动竞技"});
+  EXPECT_EQ(rig.game.Hits(), (Strings{"trade_house", "order_tab", "order_p", "order_q", "order_u", "下订单"}));
+  EXPECT_EQ(rig.game.Counter("orders_placed"), 1);
+  EXPECT_EQ(rig.game.Shown(), "main");
+  rig.panel.SetText("按钮1", "开始");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "panel/unit_values.h"
+#include "tasks/task_sequencer.h"
 
 namespace tasks {
 
@@ -29,6 +30,12 @@ std::optional<GamePoint> Find(TaskContext& ctx, const Target& target, const Wher
 bool ClickFound(TaskContext& ctx, const Target& target, GamePoint offset, const Where& where) {
   const std::optional<GamePoint> at = Find(ctx, target, where);
   if (at) ctx.game.LeftClick(Plus(*at, offset));
+  return at.has_value();
+}
+
+bool DoubleClickFound(TaskContext& ctx, const Target& target, GamePoint offset, const Where& where) {
+  const std::optional<GamePoint> at = Find(ctx, target, where);
+  if (at) ctx.game.LeftDoubleClick(Plus(*at, offset));
   return at.has_value();
 }
 
@@ -72,5 +79,9 @@ int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in) {
   ctx.panel.SetText(shown_in, std::to_string(now));
   return now;
 }
+
+void PauseChain(TaskContext& ctx) { TaskSequencer(ctx).PauseChain(); }
+
+void ResumeChain(TaskContext& ctx) { TaskSequencer(ctx).ResumeChain(); }
 
 }  // namespace tasks

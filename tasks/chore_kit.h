@@ -86,6 +86,10 @@ constexpr GamePoint Plus(GamePoint at, GamePoint offset) { return {at.x + offset
 bool ClickFound(TaskContext& ctx, const Target& target, GamePoint offset = {},
                 const Where& where = kScreen);
 
+// Finds `target` and double-clicks at the found point plus `offset`; whether it was found.
+bool DoubleClickFound(TaskContext& ctx, const Target& target, GamePoint offset = {},
+                      const Where& where = kScreen);
+
 // The first of `targets` found, searched one after the other in the given
 // order: its index and point.
 struct FirstFound {
@@ -129,5 +133,11 @@ int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in);
 
 // The state variable of the driver that runs the step (for steps shared by rows).
 inline std::atomic<int32_t>& OwnState(TaskContext& ctx) { return ctx.states.*ctx.state; }
+
+// A chore outside the ring taking it over: PauseChain parks the running ring
+// driver in its idle state (it ticks and starts nothing), ResumeChain makes it
+// hand over to the next chore at its next tick.
+void PauseChain(TaskContext& ctx);
+void ResumeChain(TaskContext& ctx);
 
 }  // namespace tasks

@@ -74,6 +74,33 @@ TEST(ChoreKit, ClickAtAnOffsetAndCountIntoALabel) {
   EXPECT_EQ(rig.panel.Text("标签24"), "5");
 }
 
+TEST(ChoreKit, DoubleClickAtAnOffset) {
+  Rig rig(std::vector<std::string>{"main"}, "screen main\nfill colour=90,90,90 at=30,380 size=40,30 name=below\n");
+  auto ctx = rig.Context();
+  const auto at = tasks::Find(ctx, tasks::Label("主船"));
+  ASSERT_TRUE(at);
+  EXPECT_TRUE(tasks::DoubleClickFound(ctx, tasks::Label("主船"), {0, -136}));
+  EXPECT_FALSE(tasks::DoubleClickFound(ctx, tasks::Label("训练室")));
+  EXPECT_EQ(rig.game.Hits(), std::vector<std::string>(3, "below")) << "click, click, double click";
+  EXPECT_EQ(rig.game.Clicks().back(), "double " + std::to_string(at->x) + "," + std::to_string(at->y - 136) + " below");
+}
+
+TEST(ChoreKit, AStepParksTheRingAndReleasesIt) {
+  Rig rig(std::vector<std::string>{"main"});
+  auto ctx = rig.Context();
+  rig.states.GoldRenewState = 3;
+  tasks::PauseChain(ctx);
+  EXPECT_EQ(rig.states.ArenaState, 6);
+  EXPECT_EQ(rig.states.CabinState, 14);
+  EXPECT_EQ(rig.states.TrainRow6State, 7) << "training row 6 has no idle state: it hands over";
+  EXPECT_EQ(rig.states.GoldRenewState, 3);
+  tasks::ResumeChain(ctx);
+  EXPECT_EQ(rig.states.ArenaState, 5);
+  EXPECT_EQ(rig.states.CabinState, 13);
+  EXPECT_EQ(rig.states.OrderState, 4);
+  EXPECT_EQ(rig.states.GoldRenewState, 3);
+}
+
 TEST(SceneFiles, EveryShippedFileReadsAndABadLineSaysWhere) {
   scenes::SceneBook book;
   std::string error;

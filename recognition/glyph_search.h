@@ -3,16 +3,12 @@
 // offset, in the buffer's 1-based positions (FindGlyph adds the region's origin).
 #pragma once
 
+#include "recognition/candidate_scan.h"
 #include "recognition/glyph_template.h"
 #include "recognition/pixel_buffer.h"
 #include "recognition/window_capture.h"
 
 namespace recognition {
-
-// Scan orders: 1 rows top to bottom, 2 rows bottom to top (each row left to
-// right), 3 columns left to right, 4 columns right to left (each column top
-// to bottom), 5 rings from the outside in.
-enum ScanOrder : int { kTopDown = 1, kBottomUp = 2, kLeftRight = 3, kRightLeft = 4, kRings = 5 };
 
 // Searches `pixels` inside `search` (1-based x, y, width, height; all 0 =
 // the whole buffer) for `tmpl` in `colour` (a colour value, or -1: whatever

@@ -1,6 +1,7 @@
 #include "recognition/image_search.h"
 
-#include "recognition/glyph_search.h"
+#include "recognition/candidate_filter.h"
+#include "recognition/candidate_scan.h"
 
 namespace recognition {
 namespace {
@@ -63,32 +64,21 @@ bool FindImageInPixels(const PixelBuffer& pixels, const ImageTemplate& tmpl,
   const int32_t x_max = pixels.width - 1 - tmpl.content.width + anchor_col;
   if (y_max < anchor_row || x_max < anchor_col) return false;
 
+  // Only pixels near the anchor colour are verified; the rows are filtered
+  // several pixels at a time.
   const ImageMatcher matcher(pixels, tmpl);
-  auto hit = [&](int32_t y, int32_t x) {
-    if (!Near(pixels.At(y, x), anchor, tmpl.tolerance) || !matcher.Verify(y, x)) return false;
-    const auto [e, c] = matcher.Offset(y, x);
-    *result = {region.x + tmpl.cx + c, region.y + tmpl.cy + e};
-    return true;
-  };
-  switch (order) {
-    case kTopDown:
-    case kBottomUp: {
-      const bool down = order == kTopDown;
-      for (int32_t y = down ? anchor_row : y_max; down ? y <= y_max : y >= anchor_row; y += down ? 1 : -1)
-        for (int32_t x = anchor_col; x <= x_max; ++x)
-          if (hit(y, x)) return true;
-      break;
-    }
-    default: {
-      const bool right = order == kLeftRight;
-      for (int32_t x = right ? anchor_col : x_max; right ? x <= x_max : x >= anchor_col; x += right ? 1 : -1)
-        for (int32_t y = anchor_row; y <= y_max; ++y)
-          if (hit(y, x)) return true;
-      break;
-    }
-  }
-  *result = {0, 0};
-  return false;
+  const uint32_t* data = pixels.pixels.data();
+  int32_t x = 0, y = 0;
+  if (!FirstInScanOrder(
+          {anchor_col, anchor_row, x_max, y_max}, order,
+          [&](int32_t row, int32_t from, int32_t to, uint64_t* bits) {
+            NearRow(data + ptrdiff_t(row) * pixels.width + from, to - from + 1, anchor, tmpl.tolerance, bits);
+          },
+          [&](int32_t cx, int32_t cy) { return matcher.Verify(cy, cx); }, &x, &y))
+    return false;
+  const auto [e, c] = matcher.Offset(y, x);
+  *result = {region.x + tmpl.cx + c, region.y + tmpl.cy + e};
+  return true;
 }
 
 bool FindImage(WindowCapture& capture, platform::WindowHandle w, const ImageTemplate& tmpl,

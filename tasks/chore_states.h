@@ -25,6 +25,9 @@ struct ChoreStates {
   std::atomic<int32_t> GoldRenewState{0};
   std::atomic<int32_t> OrderState{0};
   std::atomic<int32_t> MapGrindState{0};
+  // The timed events, outside the ring: the boss-event driver and the banquet driver.
+  std::atomic<int32_t> EventState{0};
+  std::atomic<int32_t> BanquetState{0};
 
   // The chores' counters, kept for the whole process (never reset by a stop).
   struct Arena {
@@ -54,6 +57,12 @@ struct ChoreStates {
     Counter OrderBandCycle{0};   // picks the band searched for "订", 1..4, in step with the order
     Counter OrderCloseCount{0};  // Escape presses made after the order was placed
   } order;
+  struct Events {
+    Counter EventScanCount{0};  // ticks of event state 2, back to 0 when it reaches 3
+    Counter InspireCount{0};    // inspirations of event state 4, back to 0 at the limit
+    // Direct revives of event states 5 and 9, never reset.
+    Counter DirectReviveCount1{0}, DirectReviveCount2{0};
+  } events;
 };
 
 using StateField = std::atomic<int32_t> ChoreStates::*;

@@ -1,0 +1,55 @@
+#include "tasks/map_grinding.h"
+
+#include "tasks/chore_kit.h"
+
+namespace tasks {
+namespace {
+
+constexpr Target kAnyKey = Label("点击任意键");
+constexpr Target kMonsters[] = {Picture("MapGrindMark1"), Picture("MapGrindMark2"), Picture("MapGrindMark3")};
+constexpr Where kGameWindow = InGameWindow();
+
+// Step A's double clicks, in order: the limit notice's control below its
+// text, the confirmation, then the monsters.
+struct Press {
+  Target target;
+  GamePoint offset;
+};
+constexpr Press kSweep[] = {{Label("限制数量"), {0, 96}},
+                            {Label("确定"), {}},
+                            {kMonsters[0], {}},
+                            {kMonsters[1], {}},
+                            {kMonsters[2], {}}};
+
+constexpr const char* kGrindButton = "按钮14";
+
+constexpr SideState kGrindStates[] = {{1, MapGrindSweep}, {2, MapGrindAnswer}};
+const SideDriverSpec kMapGrindDriver{"map grinding", &ChoreStates::MapGrindState, kGrindStates, 1200, 999999,
+                                     kGrindButton};
+
+}  // namespace
+
+void MapGrindSweep(TaskContext& ctx) {
+  for (const Press& p : kSweep) DoubleClickFound(ctx, p.target, p.offset, kGameWindow);
+  ctx.states.MapGrindState = 2;
+}
+
+void MapGrindAnswer(TaskContext& ctx) {
+  if (ClickFound(ctx, kAnyKey, {}, kGameWindow)) return;
+  for (const Target& monster : kMonsters) DoubleClickFound(ctx, monster, {}, kGameWindow);
+  ctx.states.MapGrindState = 1;
+}
+
+const SideDriverSpec& MapGrindDriver() { return kMapGrindDriver; }
+
+void OnMapGrindButton(TaskContext ctx) {
+  if (ctx.panel.Text(kGrindButton) == kStopped) {
+    ctx.states.MapGrindState = 1;
+    StartSideDriver(ctx, kMapGrindDriver);
+    ctx.panel.SetText(kGrindButton, kRunning);
+  } else {
+    ctx.panel.SetText(kGrindButton, kStopped);
+  }
+}
+
+}  // namespace tasks

@@ -1,0 +1,38 @@
+// Drivers outside the ring: the boss event, the banquet and map grinding.
+// Each is the ring's polling loop without a hand-over: every tick it waits,
+// reads its own on/off button, reads its state variable once and starts that
+// state's step on a new thread, never waiting for it; at its end state it
+// runs its ending on its own thread and stops.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "tasks/ring_table.h"
+#include "tasks/task_context.h"
+
+namespace tasks {
+
+struct SideState {
+  int32_t state;
+  StepRoutine step;  // nullptr: a waiting state, nothing is started
+};
+
+inline constexpr int32_t kNoEndState = -1;
+
+struct SideDriverSpec {
+  const char* name;
+  StateField state;
+  std::span<const SideState> states;
+  int wait_ms;  // slept at the start of every tick, before the events are dispatched
+  int64_t max_ticks;
+  const char* stop_button;  // its caption "开始" ends the driver; nullptr: nothing stops it
+  int32_t end_state = kNoEndState;
+  StepRoutine ending = nullptr;  // run at the end state, then the driver ends
+};
+
+// Starts `spec`'s loop on a new thread; its steps get `ctx` naming the
+// driver's state variable.
+void StartSideDriver(TaskContext ctx, const SideDriverSpec& spec);
+
+}  // namespace tasks

@@ -2,18 +2,27 @@
 // (a memcpy and a count of the label's colour), and, where OpenCV is
 // installed, against cv::matchTemplate (TM_SQDIFF) on the same frame and label.
 // The frame holds a 12-px label near the end of the bottom-up scan (near the
-// top right) and 2,000 stray pixels of the label's colour.
+// top right) and 2,000 stray pixels of the label's colour. At the end the
+// run prints each result per memcpy pass of the same run (CPU time, medians
+// when repeated), which is what to compare on a busy machine.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
+#include <string>
+
+#include <unistd.h>
 
 #include "assets/embedded_pictures.h"
 #include "platform/memory/block_fonts.h"
+#include "recognition/candidate_filter.h"
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 #include "recognition/text_template.h"
 #ifdef HAVE_OPENCV
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #endif
 
@@ -78,12 +87,12 @@ void BM_AnchorColourCount(benchmark::State& state) {
 }
 BENCHMARK(BM_AnchorColourCount)->Unit(benchmark::kMicrosecond);
 
-void GlyphSearch(benchmark::State& state, bool present, int32_t colour) {
+void GlyphSearch(benchmark::State& state, bool present, int32_t colour, int order = kBottomUp) {
   const Scene& s = TheScene();
   const PixelBuffer frame = present ? s.frame : s.Without();
   ResultPoint at;
   for (auto _ : state) {
-    const bool found = FindGlyphInPixels(frame, s.label, colour, {}, kBottomUp, &at);
+    const bool found = FindGlyphInPixels(frame, s.label, colour, {}, order, &at);
     if (found != present) state.SkipWithError("unexpected result");
     benchmark::DoNotOptimize(at);
   }
@@ -92,10 +101,20 @@ void BM_FindGlyphFixedColourFound(benchmark::State& st) { GlyphSearch(st, true, 
 void BM_FindGlyphFixedColourNotFound(benchmark::State& st) { GlyphSearch(st, false, Rgb(68, 255, 85)); }
 void BM_FindGlyphAnyColourFound(benchmark::State& st) { GlyphSearch(st, true, -1); }
 void BM_FindGlyphAnyColourNotFound(benchmark::State& st) { GlyphSearch(st, false, -1); }
+// Columns from the right: every row is filtered before the answer is known.
+void BM_FindGlyphAnyColourFoundRightLeft(benchmark::State& st) { GlyphSearch(st, true, -1, kRightLeft); }
 BENCHMARK(BM_FindGlyphFixedColourFound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindGlyphFixedColourNotFound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindGlyphAnyColourFound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindGlyphAnyColourNotFound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindGlyphAnyColourFoundRightLeft)->Unit(benchmark::kMicrosecond);
+
+// Colour -1 with each narrower vector code the processor runs, for comparison.
+void AnyColourWithCode(benchmark::State& st, FilterCode code) {
+  UseFilterCode(code);
+  GlyphSearch(st, false, -1);
+  UseFilterCode(BestFilterCode());
+}
 
 void ImageSearch(benchmark::State& state, bool present) {
   const Scene& s = TheScene();
@@ -126,6 +145,7 @@ void BM_OpenCvMatchTemplate(benchmark::State& state) {
   const int32_t w = s.label.elements[1][0], h = s.label.elements[1][1];
   cv::Mat templ = frame(cv::Rect(s.label_x, s.label_y, w, h)).clone();
   cv::Mat result;
+  cv::setNumThreads(1);  // the searches run on one thread too
   for (auto _ : state) {
     cv::matchTemplate(frame, templ, result, cv::TM_SQDIFF);
     benchmark::DoNotOptimize(result.data);
@@ -134,6 +154,47 @@ void BM_OpenCvMatchTemplate(benchmark::State& state) {
 BENCHMARK(BM_OpenCvMatchTemplate)->Unit(benchmark::kMicrosecond);
 #endif
 
+// The console table, then every result per memcpy pass.
+class PerPassReporter : public benchmark::ConsoleReporter {
+ public:
+  PerPassReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") cpu_[name] = run.GetAdjustedCPUTime(), medians_[name] = true;
+      } else if (!medians_[name]) {
+        cpu_[name] = run.GetAdjustedCPUTime();
+      }
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto pass = cpu_.find("BM_MemcpyPass");
+    if (pass == cpu_.end() || pass->second <= 0) return;
+    std::printf("\nCPU time per memcpy pass over the frame (%s vector code):\n", FilterCodeName(BestFilterCode()));
+    for (const auto& [name, cpu] : cpu_) std::printf("  %-42s %10.2f\n", name.c_str(), cpu / pass->second);
+  }
+
+ private:
+  std::map<std::string, double> cpu_;
+  std::map<std::string, bool> medians_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (FilterCode code : {FilterCode::kPortable, FilterCode::kSse2})
+    if (int(code) < int(BestFilterCode()))
+      benchmark::RegisterBenchmark((std::string("BM_FindGlyphAnyColourNotFound/") + FilterCodeName(code)).c_str(),
+                                   AnyColourWithCode, code)
+          ->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  PerPassReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -24,7 +24,8 @@ inline bool IsUiThread() {
 // Runs `f` at once when called on the application's thread; otherwise queues
 // it to that thread and waits for it to finish. When there is no application
 // or it is shutting down, `f` does not run and a default-constructed result
-// comes back. The UI thread must not be waiting for the caller, or both stop.
+// comes back. The caller must hold nothing the UI thread may wait for (a
+// lock the UI thread takes too, a thread it joins), or both stop.
 template <class F>
 auto OnUiThread(F&& f) -> std::invoke_result_t<std::decay_t<F>&> {
   using Result = std::invoke_result_t<std::decay_t<F>&>;

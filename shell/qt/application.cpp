@@ -1,6 +1,7 @@
 #include "shell/qt/application.h"
 
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QScreen>
 #include <QWebEngineProfile>
 #include <cstdio>
@@ -78,14 +79,27 @@ void Application::OnCreated() {
   locator_.Start();
   BuildCatalog();
   run_.RegisterHotKeys(hot_keys_);
+  auto* crop = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")), panel_.get());
+  QObject::connect(crop, &QShortcut::activated, [this] { OpenCropTool(); });
 }
 
 void Application::BuildCatalog() {
-  catalog_.Build(fonts_, options_.label_face, [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
-    const assets::EmbeddedFile* file = assets::FindPicture(name);
-    if (!file) return std::nullopt;
-    return std::span<const uint8_t>(file->data, file->size);
-  });
+  // The player's own crops in place of our drawings, where there are any.
+  pictures_ = std::make_unique<UserPictures>(
+      UserPictureDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+      [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
+        const assets::EmbeddedFile* file = assets::FindPicture(name);
+        if (!file) return std::nullopt;
+        return std::span<const uint8_t>(file->data, file->size);
+      },
+      [](const std::string& line) { std::fprintf(stderr, "晨帆辅助: %s\n", line.c_str()); });
+  catalog_.Build(fonts_, options_.label_face, pictures_->Source());
+  // Which face the labels were drawn in: the player checks it is the game's.
+  for (int height : {12, 14}) {
+    const platform::FaceReport face = fonts_.Describe({options_.label_face, height});
+    std::fprintf(stderr, "晨帆辅助: 标签字体 %s，%d像素%s%s\n", face.family.c_str(), height,
+                 face.bitmap ? "点阵" : "（不是点阵）", face.song ? "宋体" : "（不是宋体）");
+  }
   // Templates drawn in a stand-in face would silently never match: say so.
   for (int height : {12, 14}) {
     const std::string warning =
@@ -96,6 +110,14 @@ void Application::BuildCatalog() {
       break;
     }
   }
+}
+
+CropTool* Application::OpenCropTool() {
+  if (!crop_tool_) crop_tool_ = new CropTool(capture_, game_window_, catalog_, *pictures_);
+  crop_tool_->CaptureNow();
+  crop_tool_->show();
+  crop_tool_->raise();
+  return crop_tool_;
 }
 
 std::string Application::PracticeUrl() {

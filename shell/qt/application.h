@@ -11,6 +11,8 @@
 #include "host/game_window_locator.h"
 #include "host/qt_game_browser.h"
 #include "host/practice_game.h"
+#include "shell/qt/crop_tool.h"
+#include "shell/user_pictures.h"
 #include "host/ruffle_server.h"
 #include "input/background_input.h"
 #include "platform/profile.h"
@@ -54,6 +56,9 @@ class Application {
   void Go(const std::string& address);
   // The offline practice game's address, starting it on first use.
   std::string PracticeUrl();
+  // The crop tool, opened (or raised) on the last capture of the game (Ctrl+Shift+T on the panel).
+  CropTool* OpenCropTool();
+  UserPictures& Pictures() { return *pictures_; }
 
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }
@@ -108,6 +113,8 @@ class Application {
   QPointer<host::GameBrowserWindow> browsers_[3];  // by kind 1, 2
   std::unique_ptr<host::RuffleServer> ruffle_;
   std::unique_ptr<host::PracticeGame> practice_;
+  std::unique_ptr<UserPictures> pictures_;
+  QPointer<CropTool> crop_tool_;
 };
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 
 #include "notice/remote_notice.h"
 #include "platform/qt/font_setup.h"
+#include "shell/user_config.h"
 #include "shell/settings_file.h"
 
 #include "shell/qt/application.h"
@@ -64,7 +65,12 @@ int main(int argc, char** argv) {
   options.settings_path = settings_paths.write;
   options.notice_url = NoticeUrl(app.arguments());
   options.timings = app.arguments().contains(QStringLiteral("--timings"));
-  // --font FILE: the game's own Song font file, for labels exactly as the game draws them.
+  // The game's own Song font file, for labels exactly as the game draws them:
+  // "font = FILE" in the user's chenfan.conf, or --font FILE for this start.
+  if (const std::string font = shell::ReadUserConfig(shell::UserConfigPath(std::getenv("XDG_CONFIG_HOME"),
+                                                                           std::getenv("HOME"))).font;
+      !font.empty())
+    options.label_face = font;
   if (const int at = app.arguments().indexOf(QStringLiteral("--font")); at >= 0 && at + 1 < app.arguments().size())
     options.label_face = app.arguments()[at + 1].toStdString();
   shell::Application program(options);

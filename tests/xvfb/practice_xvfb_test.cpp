@@ -5,9 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/qt/font_setup.h"
 #include "program_fixture.h"
@@ -37,12 +43,21 @@ class PracticeSession {
     if (!browser_) return;
     if (stale) w_.findChild<QAbstractButton*>("按钮5")->click();
     ready_ = WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w_.Text("标签4") == "1000"; }, 30000) &&
-             WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 10000);
+             WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 10000) &&
+             WaitFor([&] { return Drawn(); }, 10000);
     Program().Screen().SetTimings(qEnvironmentVariableIsSet("CHENFAN_TIMINGS"));
   }
   ~PracticeSession() {
     if (w_.Text("按钮1") == "停止") w_.findChild<QAbstractButton*>("按钮1")->click();
     if (browser_) CloseBrowser(browser_);
+  }
+
+  // Whether a capture of the surface shows the game (the engine shows a
+  // page's first frames a little after the page has drawn them).
+  bool Drawn() {
+    recognition::CaptureRegion whole{1, 1, 0, 0};
+    const auto shot = Program().Capture().CapturePixels(Program().Game().GameWindowHandle, whole);
+    return shot && !shot->Empty() && shot->At(shot->height / 2, shot->width / 2) != 0;
   }
 
   // Whether the page is bound and playing; else why not.
@@ -184,10 +199,80 @@ TEST(PracticeGame, EnhancementAndTrainingFromF11ToResearch) {
   EXPECT_NE(state.find("\"screen\":\"main\""), std::string::npos);
 }
 
+// Posts a left click (press and release) at `at` in `w`'s own coordinates, as the player's mouse would.
+void PostClick(QWidget* w, QPoint at) {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(w, new QMouseEvent(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                   Qt::NoModifier));
+}
+
+TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  QElapsedTimer clock;
+  clock.start();
+  shell::CropTool* tool = Program().OpenCropTool();
+  ASSERT_TRUE(WaitFor([&] { return tool->isVisible() && tool->Status().startsWith("截图 1000×600"); }, 5000))
+      << tool->Status().toStdString();
+
+  // Choose NowMark (32 x 15) in the list with the mouse.
+  auto* names = tool->findChild<QListWidget*>("图片列表");
+  ASSERT_NE(names, nullptr);
+  int row = -1;
+  for (int i = 0; i < names->count(); ++i)
+    if (names->item(i)->data(Qt::UserRole).toString() == "NowMark") row = i;
+  ASSERT_GE(row, 0);
+  names->scrollToItem(names->item(row));
+  PostClick(names->viewport(), names->visualItemRect(names->item(row)).center());
+  ASSERT_TRUE(WaitFor([&] { return tool->View()->Crop().size() == QSize(32, 15); }, 5000));
+
+  // Drag the rectangle over the main screen's "主船" and nudge it with the arrow keys.
+  shell::CaptureView* view = tool->View();
+  const int zoom = view->Zoom();
+  QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseButtonPress, QPointF(30 * zoom, 520 * zoom),
+                                                    view->mapToGlobal(QPointF(30 * zoom, 520 * zoom)),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseMove, QPointF(34 * zoom, 526 * zoom),
+                                                    view->mapToGlobal(QPointF(34 * zoom, 526 * zoom)),
+                                                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(34 * zoom, 526 * zoom),
+                                                    view->mapToGlobal(QPointF(34 * zoom, 526 * zoom)),
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+    QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+  ASSERT_TRUE(WaitFor([&] { return view->CropAt() == QPoint(36, 527); }, 5000))
+      << view->CropAt().x() << "," << view->CropAt().y();
+
+  PostClick(tool->findChild<QPushButton*>("保存"), {5, 5});
+  ASSERT_TRUE(WaitFor([&] { return tool->Status().startsWith("已保存"); }, 5000)) << tool->Status().toStdString();
+  const std::string file = Program().Pictures().Dir() + "/NowMark.bmp";
+  EXPECT_TRUE(std::filesystem::exists(file)) << file;
+
+  // The chores' own search finds the player's picture in the next capture, inside the crop.
+  std::optional<game::GamePoint> at;
+  screen_test::OnWorker([&] { at = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), 2); });
+  std::printf("measure: crop tool opened to a saved, working picture %lld ms\n", static_cast<long long>(clock.elapsed()));
+  ASSERT_TRUE(at);
+  EXPECT_TRUE(QRect(36, 527, 32, 15).contains(at->x, at->y)) << at->x << "," << at->y;
+  PostClick(tool->findChild<QPushButton*>("测试"), {5, 5});
+  EXPECT_TRUE(WaitFor([&] { return tool->Status().contains("找到于"); }, 5000)) << tool->Status().toStdString();
+  PostClick(tool->findChild<QPushButton*>("检查全部"), {5, 5});
+  EXPECT_TRUE(WaitFor([&] { return tool->findChild<QListWidget*>("检查结果")->count() > 0; }, 5000));
+  const auto results = tool->findChild<QListWidget*>("检查结果");
+  bool listed = false;
+  for (int i = 0; i < results->count(); ++i) listed |= results->item(i)->text().startsWith("label 主船 found at");
+  EXPECT_TRUE(listed);
+  tool->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::qt::UseShippedFontConfig(CHENFAN_FONTS_CONF);
+  // The player's own pictures go to a folder of the test's, never the real one.
+  QTemporaryDir data_home;
+  qputenv("XDG_DATA_HOME", data_home.path().toUtf8());
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,298 @@
+#include "shell/qt/crop_tool.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "assets/embedded_pictures.h"
+#include "recognition/bmp_writer.h"
+#include "recognition/glyph_search.h"
+#include "recognition/image_search.h"
+#include "recognition/image_template.h"
+#include "tasks/catalog_check.h"
+
+namespace shell {
+namespace {
+
+QImage ImageOf(const recognition::PixelBuffer& p) {
+  QImage img(p.width, p.height, QImage::Format_RGB32);
+  for (int y = 0; y < p.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
+    for (int x = 0; x < p.width; ++x) row[x] = 0xFF000000u | p.At(y, x);
+  }
+  return img;
+}
+
+const tasks::CatalogPicture* CatalogEntry(const QString& name) {
+  for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
+    if (name == QString::fromUtf8(p.name)) return &p;
+  return nullptr;
+}
+
+QString ColourText(int32_t c) {
+  return QStringLiteral("RGB(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+}
+
+}  // namespace
+
+CaptureView::CaptureView(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setObjectName(QStringLiteral("取图画面"));
+}
+
+void CaptureView::SetImage(const QImage& image) {
+  image_ = image;
+  updateGeometry();
+  resize(sizeHint());
+  update();
+}
+
+void CaptureView::SetCropSize(QSize size) {
+  crop_.setSize(size);
+  SetCropAt(crop_.topLeft());
+}
+
+void CaptureView::SetCropAt(QPoint at) {
+  // The rectangle stays on the capture.
+  const int max_x = std::max(0, image_.width() - crop_.width());
+  const int max_y = std::max(0, image_.height() - crop_.height());
+  crop_.moveTopLeft({std::clamp(at.x(), 0, max_x), std::clamp(at.y(), 0, max_y)});
+  match_.reset();
+  update();
+  if (on_crop_moved) on_crop_moved();
+}
+
+void CaptureView::SetMatch(std::optional<QPoint> at) {
+  match_ = at;
+  update();
+}
+
+void CaptureView::SetZoom(int zoom) {
+  zoom_ = std::clamp(zoom, 1, 8);
+  updateGeometry();
+  resize(sizeHint());
+  update();
+}
+
+QSize CaptureView::sizeHint() const {
+  return image_.isNull() ? QSize(400, 300) : image_.size() * zoom_;
+}
+
+QPoint CaptureView::ImagePoint(QPointF widget) const {
+  return {static_cast<int>(widget.x()) / zoom_, static_cast<int>(widget.y()) / zoom_};
+}
+
+void CaptureView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  if (image_.isNull()) return;
+  p.drawImage(QRect(QPoint(0, 0), image_.size() * zoom_), image_);
+  p.setPen(QPen(Qt::red, 1));
+  p.drawRect(QRect(crop_.topLeft() * zoom_, crop_.size() * zoom_).adjusted(-1, -1, 0, 0));
+  if (match_) {
+    p.setPen(QPen(Qt::green, 2));
+    const QPoint c = *match_ * zoom_;
+    p.drawLine(c - QPoint(8, 0), c + QPoint(8, 0));
+    p.drawLine(c - QPoint(0, 8), c + QPoint(0, 8));
+  }
+}
+
+void CaptureView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  setFocus();
+  const QPoint at = ImagePoint(e->position());
+  // Pressed inside: drag from there; elsewhere: the rectangle jumps to the point.
+  if (!crop_.contains(at)) SetCropAt(at);
+  grab_ = at - crop_.topLeft();
+}
+
+void CaptureView::mouseMoveEvent(QMouseEvent* e) {
+  if (grab_ && (e->buttons() & Qt::LeftButton)) SetCropAt(ImagePoint(e->position()) - *grab_);
+}
+
+void CaptureView::mouseReleaseEvent(QMouseEvent*) { grab_.reset(); }
+
+void CaptureView::keyPressEvent(QKeyEvent* e) {
+  const int step = e->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  QPoint d;
+  switch (e->key()) {
+    case Qt::Key_Left: d = {-step, 0}; break;
+    case Qt::Key_Right: d = {step, 0}; break;
+    case Qt::Key_Up: d = {0, -step}; break;
+    case Qt::Key_Down: d = {0, step}; break;
+    case Qt::Key_Plus: case Qt::Key_Equal: SetZoom(zoom_ + 1); return;
+    case Qt::Key_Minus: SetZoom(zoom_ - 1); return;
+    default: QWidget::keyPressEvent(e); return;
+  }
+  SetCropAt(crop_.topLeft() + d);
+}
+
+CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& game,
+                   tasks::GameLabelCatalog& catalog, UserPictures& pictures, QWidget* parent)
+    : QWidget(parent, Qt::Window), capture_(capture), game_(game), catalog_(catalog), pictures_(pictures) {
+  setWindowTitle(QStringLiteral("取图工具"));
+  setObjectName(QStringLiteral("取图工具"));
+  view_ = new CaptureView;
+  scroll_ = new QScrollArea;
+  scroll_->setWidget(view_);
+  scroll_->setMinimumSize(640, 420);
+  names_ = new QListWidget;
+  names_->setObjectName(QStringLiteral("图片列表"));
+  for (const tasks::CatalogPicture& p : tasks::CatalogPictures()) {
+    const QString name = QString::fromUtf8(p.name);
+    const QSize size = PictureSize(name);
+    auto* item = new QListWidgetItem(QStringLiteral("%1  %2×%3  %4 %5")
+                                         .arg(name)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(p.glyph ? QStringLiteral("字形色") : QStringLiteral("透明色"))
+                                         .arg(ColourText(p.colour)));
+    item->setData(Qt::UserRole, name);
+    names_->addItem(item);
+  }
+  results_ = new QListWidget;
+  results_->setObjectName(QStringLiteral("检查结果"));
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("取图状态"));
+  status_->setWordWrap(true);
+
+  auto button = [this](const char* caption, auto slot) {
+    auto* b = new QPushButton(QString::fromUtf8(caption));
+    b->setObjectName(QString::fromUtf8(caption));
+    connect(b, &QPushButton::clicked, this, slot);
+    return b;
+  };
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(button("截图", [this] { CaptureNow(); }));
+  buttons->addWidget(button("放大", [this] { view_->SetZoom(view_->Zoom() + 1); }));
+  buttons->addWidget(button("缩小", [this] { view_->SetZoom(view_->Zoom() - 1); }));
+  buttons->addWidget(button("保存", [this] { Save(); }));
+  buttons->addWidget(button("测试", [this] { Test(); }));
+  buttons->addWidget(button("检查全部", [this] { CheckAll(); }));
+  auto* right = new QVBoxLayout;
+  right->addWidget(names_, 2);
+  right->addWidget(results_, 1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(scroll_, 3);
+  top->addLayout(right, 1);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top);
+  all->addLayout(buttons);
+  all->addWidget(status_);
+  connect(names_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item) ChoosePicture(item->data(Qt::UserRole).toString());
+  });
+  view_->on_crop_moved = [this] {
+    Say(QStringLiteral("%1 位于 %2,%3").arg(chosen_).arg(view_->CropAt().x()).arg(view_->CropAt().y()));
+  };
+  resize(1000, 620);
+  CaptureNow();
+  names_->setCurrentRow(0);
+}
+
+QSize CropTool::PictureSize(const QString& name) const {
+  // The player's crop takes the size of the picture it stands for.
+  const recognition::ImageTemplate& t = catalog_.Picture(name.toStdString());
+  if (!t.picture.Empty()) return {t.picture.width, t.picture.height};
+  if (const assets::EmbeddedFile* f = assets::FindPicture(name.toStdString()))
+    if (auto p = recognition::DecodeBmp({f->data, f->size})) return {p->width, p->height};
+  return {16, 16};
+}
+
+bool CropTool::CaptureNow() {
+  recognition::CaptureRegion whole{1, 1, 0, 0};
+  std::optional<recognition::PixelBuffer> shot;
+  if (game_.GameWindowHandle != 0) shot = capture_.CapturePixels(game_.GameWindowHandle, whole);
+  if (!shot || shot->Empty()) {
+    Say(QStringLiteral("游戏窗口未找到，无法截图"));
+    return false;
+  }
+  shot_ = std::move(*shot);
+  view_->SetImage(ImageOf(shot_));
+  Say(QStringLiteral("截图 %1×%2").arg(shot_.width).arg(shot_.height));
+  return true;
+}
+
+bool CropTool::ChoosePicture(const QString& name) {
+  if (!CatalogEntry(name)) return false;
+  chosen_ = name;
+  view_->SetCropSize(PictureSize(name));
+  for (int i = 0; i < names_->count(); ++i)
+    if (names_->item(i)->data(Qt::UserRole).toString() == name && names_->currentRow() != i) names_->setCurrentRow(i);
+  Say(QStringLiteral("%1：%2 (来源 %3)").arg(name, QString::fromStdString(pictures_.Origin(name.toStdString()))));
+  return true;
+}
+
+QPoint CropTool::CropAt() const { return view_->CropAt(); }
+void CropTool::SetCropAt(QPoint at) { view_->SetCropAt(at); }
+
+bool CropTool::Save() {
+  if (shot_.Empty() || chosen_.isEmpty()) {
+    Say(QStringLiteral("没有截图或没有选择图片"));
+    return false;
+  }
+  const QRect r = view_->Crop();
+  const recognition::PixelBuffer crop = recognition::CutPixels(shot_, r.x(), r.y(), r.width(), r.height());
+  const std::string name = chosen_.toStdString();
+  const std::string problem = PictureProblem(name, recognition::EncodeBmp24(crop));
+  if (!problem.empty()) {
+    Say(QStringLiteral("未保存：%1").arg(QString::fromStdString(problem)));
+    return false;
+  }
+  std::string error;
+  const auto bytes = pictures_.Save(name, crop, &error);
+  if (!bytes || !catalog_.ReplacePicture(name, *bytes)) {
+    Say(QStringLiteral("未保存：%1").arg(QString::fromStdString(error)));
+    return false;
+  }
+  Say(QStringLiteral("已保存 %1，模板已更新").arg(QString::fromStdString(pictures_.Dir() + "/" + name + ".bmp")));
+  return true;
+}
+
+std::optional<QPoint> CropTool::Test() {
+  const tasks::CatalogPicture* p = CatalogEntry(chosen_);
+  if (!p || shot_.Empty()) return std::nullopt;
+  recognition::ResultPoint at;
+  bool found;
+  if (p->glyph) {
+    found = recognition::FindGlyphInPixels(shot_, catalog_.Glyph(p->name), -1, {}, recognition::kBottomUp, &at);
+  } else {
+    found = recognition::FindImageInPixels(shot_, catalog_.Picture(p->name), {1, 1, shot_.width, shot_.height},
+                                           recognition::kBottomUp, &at);
+  }
+  if (!found) {
+    view_->SetMatch(std::nullopt);
+    Say(QStringLiteral("%1 未找到").arg(chosen_));
+    return std::nullopt;
+  }
+  // Window coordinates, which are the capture's own pixels (a glyph search
+  // reports within the buffer searched from (1, 1)).
+  const QPoint point = p->glyph ? QPoint(at.x + 1, at.y + 1) : QPoint(at.x, at.y);
+  view_->SetMatch(point);
+  Say(QStringLiteral("%1 找到于 %2,%3").arg(chosen_).arg(point.x()).arg(point.y()));
+  return point;
+}
+
+int CropTool::CheckAll() {
+  results_->clear();
+  if (shot_.Empty()) return 0;
+  int found = 0;
+  for (const tasks::CheckResult& r : tasks::CheckCatalog(catalog_, shot_)) {
+    results_->addItem(QString::fromStdString(tasks::CheckLine(r)));
+    found += r.found;
+  }
+  Say(QStringLiteral("%1 项找到").arg(found));
+  return found;
+}
+
+QString CropTool::Status() const { return status_->text(); }
+
+void CropTool::Say(const QString& text) { status_->setText(text); }
+
+}  // namespace shell

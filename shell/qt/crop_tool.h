@@ -1,0 +1,101 @@
+// The crop tool: the player makes the stored pictures from their own game.
+// It shows a capture of the game surface, the catalog's pictures with their
+// sizes and key colours, and a rectangle of the chosen picture's size that
+// the mouse drags and the arrow keys move; "保存" writes the crop as the
+// player's picture and rebuilds its template at once, "测试" runs the
+// picture's search on the capture, "检查全部" runs every catalog search.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <optional>
+#include <QWidget>
+
+#include "game/game_window.h"
+#include "recognition/pixel_buffer.h"
+#include "recognition/window_capture.h"
+#include "shell/user_pictures.h"
+#include "tasks/label_catalog.h"
+
+class QLabel;
+class QListWidget;
+class QScrollArea;
+
+namespace shell {
+
+class CaptureView;
+
+class CropTool : public QWidget {
+ public:
+  CropTool(recognition::WindowCapture& capture, const game::GameWindow& game, tasks::GameLabelCatalog& catalog,
+           UserPictures& pictures, QWidget* parent = nullptr);
+
+  // A fresh capture of the game surface; false when there is none.
+  bool CaptureNow();
+  // Chooses the catalog picture `name`: the rectangle takes its size.
+  bool ChoosePicture(const QString& name);
+  // The crop's top-left corner in capture pixels.
+  QPoint CropAt() const;
+  void SetCropAt(QPoint at);
+  // Writes the crop as the player's picture and rebuilds its template.
+  bool Save();
+  // Runs the chosen picture's search on the capture; where it matched.
+  std::optional<QPoint> Test();
+  // Every catalog search on the capture, listed; how many were found.
+  int CheckAll();
+
+  QString Status() const;
+  CaptureView* View() const { return view_; }
+
+ private:
+  QSize PictureSize(const QString& name) const;
+  void Say(const QString& text);
+
+  recognition::WindowCapture& capture_;
+  const game::GameWindow& game_;
+  tasks::GameLabelCatalog& catalog_;
+  UserPictures& pictures_;
+  recognition::PixelBuffer shot_;
+  QString chosen_;
+  CaptureView* view_;
+  QScrollArea* scroll_;
+  QListWidget* names_;
+  QListWidget* results_;
+  QLabel* status_;
+};
+
+// The capture, zoomed, with the crop rectangle and the last match drawn on it.
+class CaptureView : public QWidget {
+ public:
+  explicit CaptureView(QWidget* parent = nullptr);
+  void SetImage(const QImage& image);
+  void SetCropSize(QSize size);
+  void SetCropAt(QPoint at);
+  QPoint CropAt() const { return crop_.topLeft(); }
+  QRect Crop() const { return crop_; }
+  void SetMatch(std::optional<QPoint> at);
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
+  // Called whenever the rectangle moves.
+  std::function<void()> on_crop_moved;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  QSize sizeHint() const override;
+
+ private:
+  QPoint ImagePoint(QPointF widget) const;
+
+  QImage image_;
+  QRect crop_{0, 0, 16, 16};
+  std::optional<QPoint> match_;
+  std::optional<QPoint> grab_;  // where in the crop the mouse holds it
+  int zoom_ = 2;
+};
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "composed_game.h"
 #include "rig.h"
 
@@ -127,6 +129,35 @@ TEST(ChoreKit, ATextOutsideTheCatalogIsRenderedOnTheSpot) {
   EXPECT_TRUE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Rgb(0, 255, 0))));
   EXPECT_FALSE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Rgb(255, 0, 0)))) << "in its colour only";
   EXPECT_FALSE(tasks::Find(ctx, tasks::Rendered("高级训练")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChoreKit, BandsStartLowerDownAndSeveralGlyphsShareOneCapture) {
+  Rig rig(std::vector<std::string>{"main"}, "screen main\npicture TimerMark0004 at=300,100\n");
+  auto ctx = rig.Context();
+  const game::SearchRegion band = tasks::RegionOf(ctx, tasks::InGameWindowAt(1, 411, -1, -411));
+  EXPECT_EQ(std::vector<int>({band.x, band.y, band.width, band.height}), std::vector<int>({1, 411, 999, 189}));
+  EXPECT_TRUE(tasks::Find(ctx, tasks::Label("主船"), tasks::InGameWindowAt(1, 411, -1, -411)));
+  EXPECT_FALSE(tasks::Find(ctx, tasks::Label("主船"), tasks::InGameWindowAt(1, 1, -1, -411)));
+
+  const tasks::Target targets[] = {tasks::GlyphPicture("TimerMark0005"), tasks::GlyphPicture("TimerMark0004"),
+                                   tasks::Label("主船")};
+  const auto first = tasks::FindFirstInOneCapture(ctx, targets, tasks::InGameWindow());
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->index, 1u) << "the first of the list found, not the lowest on screen";
+  const auto alone = tasks::Find(ctx, targets[1], tasks::InGameWindow());
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(first->at.x, alone->x) << "reported as a search of its own reports it";
+  EXPECT_EQ(first->at.y, alone->y);
+  // "主船" lies below the band above the bottom 392 rows; "TimerMark0005" is nowhere.
+  EXPECT_FALSE(tasks::FindFirstInOneCapture(ctx, std::span(targets).subspan(2), tasks::InGameWindow(-1, -392)));
+  EXPECT_FALSE(tasks::FindFirstInOneCapture(ctx, std::span(targets).first(1), tasks::InGameWindow()));
+  const std::vector<std::string> searches = rig.game.Searches();
+  EXPECT_EQ(std::count_if(searches.begin(), searches.end(), [](const std::string& s) { return s.rfind("glyphs ", 0) == 0; }), 3)
+      << "one capture per call";
 }
 
 }  // namespace

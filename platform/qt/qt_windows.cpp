@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <xcb/xcb.h>
 
 #include "platform/gbk.h"
 #include "platform/qt/on_ui_thread.h"
@@ -77,6 +81,59 @@ void SendKey(QWidget* receiver, QEvent::Type type, int key, Qt::KeyboardModifier
   ev.setTimestamp(timestamp);
   QCoreApplication::sendEvent(receiver, &ev);
 }
+
+// The X server's stacking order of our top-level windows: each one's place
+// among the root window's children (bottom to top), through the child of the
+// root that holds it (the window manager's frame, or the window itself).
+class XStacking {
+ public:
+  XStacking() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    connection_ = x11 ? x11->connection() : nullptr;
+  }
+
+  // The place of `window` from the bottom; -1 when it is not on the X server.
+  int Rank(xcb_window_t window) {
+    if (connection_ == nullptr) return -1;
+    for (int hops = 0; window != XCB_WINDOW_NONE && hops < 16; ++hops) {
+      const Reply tree = Tree(window);
+      if (!tree) return -1;
+      if (tree->parent == tree->root) {
+        const std::vector<xcb_window_t>& stack = RootChildren(tree->root);
+        auto it = std::find(stack.begin(), stack.end(), window);
+        return it == stack.end() ? -1 : static_cast<int>(it - stack.begin());
+      }
+      window = tree->parent;
+    }
+    return -1;
+  }
+
+ private:
+  using Reply = std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)>;
+  // A window that is gone comes back as an error reply, not as an error of
+  // the whole connection.
+  Reply Tree(xcb_window_t window) {
+    xcb_generic_error_t* error = nullptr;
+    Reply reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), &error), &std::free);
+    std::free(error);
+    return reply;
+  }
+  // Read once per root, so every window is ranked in the same snapshot.
+  const std::vector<xcb_window_t>& RootChildren(xcb_window_t root) {
+    auto [it, fresh] = stacks_.try_emplace(root);
+    if (fresh) {
+      if (const Reply tree = Tree(root)) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        it->second.assign(children, children + xcb_query_tree_children_length(tree.get()));
+      }
+    }
+    return it->second;
+  }
+
+  xcb_connection_t* connection_ = nullptr;
+  std::map<xcb_window_t, std::vector<xcb_window_t>> stacks_;  // bottom to top, by root
+};
 
 }  // namespace
 
@@ -155,11 +212,20 @@ std::optional<QRect> QtWindows::SurfaceBox(WindowHandle w) {
 
 std::vector<WindowHandle> QtWindows::TopLevelWindows() {
   return OnUiThread([&] {
-    std::vector<WindowHandle> out;
+    XStacking stacking;
+    struct Top {
+      WindowHandle handle;
+      int rank;  // from the bottom; -1: not on the X server (never shown)
+    };
+    std::vector<Top> tops;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Desktop) continue;
-      out.push_back(HandleOf(w));
+      // internalWinId: winId() would make a native window for one never shown.
+      tops.push_back({HandleOf(w), stacking.Rank(static_cast<xcb_window_t>(w->internalWinId()))});
     }
+    std::stable_sort(tops.begin(), tops.end(), [](const Top& a, const Top& b) { return a.rank > b.rank; });
+    std::vector<WindowHandle> out;
+    for (const Top& t : tops) out.push_back(t.handle);
     return out;
   });
 }

@@ -37,9 +37,10 @@ class QtWindows : public Windows {
   std::optional<QRect> SurfaceBox(WindowHandle w);
 
   bool Exists(WindowHandle w) override;
-  // The program's top-level windows (registered on the way) and the
-  // registered widgets inside them. A widget's class name is its
-  // "windowClass" property when set, else its Qt class.
+  // The program's top-level windows (registered on the way), front to back
+  // as the X server stacks them, and the registered widgets inside them. A
+  // widget's class name is its "windowClass" property when set, else its Qt
+  // class.
   std::vector<WindowHandle> TopLevelWindows() override;
   std::vector<WindowHandle> Descendants(WindowHandle w) override;
   std::string Title(WindowHandle w) override;

@@ -11,15 +11,29 @@
 namespace host {
 namespace {
 
-// Runs in an isolated world of the page: sees the DOM, not the page's scripts.
+// Runs in an isolated world of the page: sees the DOM, not the page's
+// scripts, and keeps its own globals for as long as the document lives.
+//
+// Every movie element gets an id for its lifetime, kept in a WeakMap. The id
+// is also written on the element as an attribute, so an element made to
+// replace it takes its id over: the web player replaces <embed> / <object>
+// with an element of its own carrying the same attributes. The ids start
+// with a token of the document, so a new page never repeats an old page's.
+//
+// Returns [[id, x, y, width, height], ...] in the page's CSS pixels, in
+// document order.
 const char* kFindMovies = R"js((() => {
   const movies = 'embed, object, ruffle-player, ruffle-embed, ruffle-object';
-  const boxes = [];
+  const mark = 'data-chenfan-surface';
+  const state = globalThis.__chenfanSurfaces || (globalThis.__chenfanSurfaces = {
+    ids: new WeakMap(), next: 1,
+    page: Date.now().toString(36) + Math.random().toString(36).slice(2) + ':'});
+  const found = [];
   const walk = (doc, ox, oy) => {
     for (const el of doc.querySelectorAll(movies)) {
       if (el.parentElement && el.parentElement.closest(movies)) continue;  // the outermost only
       const r = el.getBoundingClientRect();
-      if (r.width >= 2 && r.height >= 2) boxes.push([ox + r.left, oy + r.top, r.width, r.height]);
+      if (r.width >= 2 && r.height >= 2) found.push({el, box: [ox + r.left, oy + r.top, r.width, r.height]});
     }
     for (const frame of doc.querySelectorAll('iframe, frame')) {
       let inner = null;
@@ -30,7 +44,21 @@ const char* kFindMovies = R"js((() => {
     }
   };
   walk(document, 0, 0);
-  return JSON.stringify(boxes);
+  const taken = new Set();
+  for (const f of found) {
+    const id = state.ids.get(f.el);
+    if (id && !taken.has(id)) { f.id = id; taken.add(id); }
+  }
+  for (const f of found) {
+    if (f.id) continue;
+    let id = f.el.getAttribute(mark);
+    if (!id || !id.startsWith(state.page) || taken.has(id)) id = state.page + state.next++;
+    f.id = id;
+    taken.add(id);
+    state.ids.set(f.el, id);
+  }
+  for (const f of found) if (f.el.getAttribute(mark) !== f.id) f.el.setAttribute(mark, f.id);
+  return JSON.stringify(found.map(f => [f.id, ...f.box]));
 })())js";
 
 }  // namespace
@@ -51,18 +79,16 @@ void SurfaceTracker::Refresh() {
 }
 
 void SurfaceTracker::Apply(const QVariant& result) {
-  const QJsonArray boxes = QJsonDocument::fromJson(result.toString().toUtf8()).array();
+  const QJsonArray movies = QJsonDocument::fromJson(result.toString().toUtf8()).array();
   const double zoom = view_->zoomFactor();
-  std::vector<QRect> rects;
-  for (const QJsonValue& b : boxes) {
-    const QJsonArray r = b.toArray();
-    if (r.size() != 4) continue;
-    const int x = static_cast<int>(std::lround(r[0].toDouble() * zoom));
-    const int y = static_cast<int>(std::lround(r[1].toDouble() * zoom));
-    rects.emplace_back(x, y, static_cast<int>(std::lround(r[2].toDouble() * zoom)),
-                       static_cast<int>(std::lround(r[3].toDouble() * zoom)));
+  auto scaled = [zoom](const QJsonValue& v) { return static_cast<int>(std::lround(v.toDouble() * zoom)); };
+  std::vector<platform::qt::TrackedSurface> surfaces;
+  for (const QJsonValue& movie : movies) {
+    const QJsonArray m = movie.toArray();
+    if (m.size() != 5) continue;
+    surfaces.push_back({m[0].toString().toStdString(), QRect(scaled(m[1]), scaled(m[2]), scaled(m[3]), scaled(m[4]))});
   }
-  windows_.SetSurfaces(view_, rects, kFlashWindowClass);
+  windows_.SetSurfaces(view_, surfaces, kFlashWindowClass);
 }
 
 }  // namespace host

@@ -2,7 +2,9 @@
 // class "MacromediaFlashPlayerActiveX": every half second it asks the page
 // for the boxes of its <embed> / <object> elements and of the Ruffle players
 // that replaced them, in the page and its same-origin frames, and updates the
-// windows (zoom included) as the page loads, scrolls and resizes.
+// windows (zoom included) as the page loads, scrolls and resizes. A movie
+// keeps its window for its lifetime, wherever it moves in the page, and
+// through its replacement by the web player.
 #pragma once
 
 #include <QObject>

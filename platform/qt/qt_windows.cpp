@@ -168,38 +168,73 @@ unsigned long PostTime() {
 }  // namespace
 
 WindowHandle QtWindows::Register(QWidget* widget) {
-  std::lock_guard lock(mu_);
-  const WindowHandle h = next_++;
-  widgets_[h] = widget;
+  WindowHandle h;
+  {
+    std::lock_guard lock(mu_);
+    h = next_++;
+    widgets_[h] = widget;
+  }
+  // A later widget may be made at this one's address: nothing of this one
+  // may outlive it.
+  QObject::connect(widget, &QObject::destroyed, &lifetime_, [this, h] { Forget(h); });
   return h;
+}
+
+void QtWindows::Forget(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  widgets_.erase(w);
+  auto it = surfaces_of_.find(w);
+  if (it == surfaces_of_.end()) return;
+  for (WindowHandle s : it->second) {
+    widgets_.erase(s);
+    surfaces_.erase(s);
+  }
+  surfaces_of_.erase(it);
+}
+
+WindowHandle QtWindows::FindHandleLocked(const QWidget* widget) const {
+  for (const auto& [h, w] : widgets_)
+    if (w.data() == widget && !surfaces_.count(h)) return h;
+  return 0;
 }
 
 WindowHandle QtWindows::HandleOf(QWidget* widget) {
   {
     std::lock_guard lock(mu_);
-    for (const auto& [h, w] : widgets_)
-      if (w.data() == widget && !surfaces_.count(h)) return h;
+    if (WindowHandle h = FindHandleLocked(widget)) return h;
   }
   return Register(widget);
 }
 
-std::vector<WindowHandle> QtWindows::SetSurfaces(QWidget* widget, const std::vector<QRect>& boxes,
+std::vector<WindowHandle> QtWindows::SetSurfaces(QWidget* widget,
+                                                 const std::vector<TrackedSurface>& surfaces,
                                                  const std::string& class_name) {
-  HandleOf(widget);  // the widget itself is the surfaces' parent window
+  const WindowHandle parent = HandleOf(widget);  // the surfaces' parent window
   std::lock_guard lock(mu_);
-  std::vector<WindowHandle>& handles = surfaces_of_[widget];
-  while (handles.size() > boxes.size()) {
-    widgets_.erase(handles.back());
-    surfaces_.erase(handles.back());
-    handles.pop_back();
-  }
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    if (i == handles.size()) {
-      handles.push_back(next_++);
-      widgets_[handles[i]] = widget;
+  std::map<std::string, WindowHandle> old;
+  for (WindowHandle h : surfaces_of_[parent]) old[surfaces_.at(h).id] = h;
+  std::vector<WindowHandle> handles;
+  for (const TrackedSurface& s : surfaces) {
+    auto it = old.find(s.id);
+    WindowHandle h;
+    if (it != old.end()) {
+      h = it->second;
+      old.erase(it);
+    } else if (std::any_of(handles.begin(), handles.end(),
+                           [&](WindowHandle taken) { return surfaces_.at(taken).id == s.id; })) {
+      continue;  // one id, one surface
+    } else {
+      h = next_++;
+      widgets_[h] = widget;
     }
-    surfaces_[handles[i]] = {boxes[i], class_name};
+    surfaces_[h] = {parent, s.id, s.box, class_name};
+    handles.push_back(h);
   }
+  for (const auto& [id, h] : old) {
+    widgets_.erase(h);
+    surfaces_.erase(h);
+  }
+  surfaces_of_[parent] = handles;
   return handles;
 }
 
@@ -236,10 +271,18 @@ std::vector<WindowHandle> QtWindows::Descendants(WindowHandle w) {
     QWidget* top = Widget(w);
     if (!top) return out;
     std::lock_guard lock(mu_);
+    auto add_surfaces = [&](WindowHandle parent) {
+      auto it = surfaces_of_.find(parent);
+      if (it != surfaces_of_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    };
     for (const auto& [h, widget] : widgets_) {
-      if (!widget) continue;
-      const bool surface = surfaces_.count(h) != 0;
-      if ((widget != top || surface) && (widget == top || top->isAncestorOf(widget))) out.push_back(h);
+      if (!widget || surfaces_.count(h)) continue;
+      if (widget == top) {
+        add_surfaces(h);
+      } else if (top->isAncestorOf(widget)) {
+        out.push_back(h);
+        add_surfaces(h);
+      }
     }
     return out;
   });
@@ -268,19 +311,17 @@ std::string QtWindows::ClassName(WindowHandle w) {
 }
 
 WindowHandle QtWindows::Parent(WindowHandle w) {
-  if (SurfaceBox(w)) {
-    return OnUiThread([&]() -> WindowHandle {
-      QWidget* widget = Widget(w);
-      return widget ? HandleOf(widget) : 0;
-    });
+  {
+    std::lock_guard lock(mu_);
+    auto it = surfaces_.find(w);
+    if (it != surfaces_.end()) return it->second.parent;
   }
   return OnUiThread([&]() -> WindowHandle {
     QWidget* widget = Widget(w);
     if (!widget || widget->isWindow()) return 0;
     for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
       std::lock_guard lock(mu_);
-      for (const auto& [h, candidate] : widgets_)
-        if (candidate.data() == p && !surfaces_.count(h)) return h;
+      if (WindowHandle h = FindHandleLocked(p)) return h;
       if (p->isWindow()) break;
     }
     return 0;

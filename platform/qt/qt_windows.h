@@ -6,7 +6,9 @@
 // it works while the window is covered or off screen.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <mutex>
@@ -18,20 +20,36 @@
 
 namespace platform::qt {
 
+// One surface as its tracker sees it: `id` names the thing it shows (a Flash
+// element of a page) for as long as that thing lives; it keeps its handle
+// while it moves or other surfaces come and go.
+struct TrackedSurface {
+  std::string id;
+  QRect box;  // in the widget's coordinates
+};
+
 class QtWindows : public Windows {
  public:
-  // Makes `widget` addressable as a window; safe from any thread.
+  QtWindows() = default;
+  QtWindows(const QtWindows&) = delete;
+  QtWindows& operator=(const QtWindows&) = delete;
+
+  // Makes `widget` addressable as a window; safe from any thread. The handle
+  // and the surfaces on the widget end with the widget; handles are never
+  // used twice.
   WindowHandle Register(QWidget* widget);
   // The widget of `w` (for a surface: the widget it lies on), or nullptr
   // when it is gone. UI thread only.
   QWidget* WidgetOf(WindowHandle w) { return Widget(w); }
 
-  // Surfaces: rectangles of a widget that act as child windows of it (a
-  // Flash movie inside a web view). Input to a surface goes to the widget,
-  // shifted by the box; a capture is the widget's drawing cut to the box.
-  // Sets the surfaces of `widget` to `boxes` (widget coordinates), keeping
-  // the handles of the first ones; returns the handles in order. UI thread only.
-  std::vector<WindowHandle> SetSurfaces(QWidget* widget, const std::vector<QRect>& boxes,
+  // Surfaces: rectangles of a widget that act as child windows of it (a Flash
+  // movie inside a web view). Input to a surface goes to the widget, shifted
+  // by the box; a capture is the widget's drawing cut to the box.
+  // Sets the surfaces of `widget` to `surfaces`: an id seen before keeps its
+  // handle, a new id gets a new one, the others end. Returns the handles in
+  // the order given, which is also their order among the widget's children.
+  // UI thread only.
+  std::vector<WindowHandle> SetSurfaces(QWidget* widget, const std::vector<TrackedSurface>& surfaces,
                                         const std::string& class_name);
   // The box of surface `w` within its widget; nothing when `w` is no surface.
   std::optional<QRect> SurfaceBox(WindowHandle w);
@@ -58,18 +76,23 @@ class QtWindows : public Windows {
 
  private:
   struct Delivery;
-  QWidget* Widget(WindowHandle w);  // UI thread only
-  WindowHandle HandleOf(QWidget* widget);  // registers on first sight
-  void Deliver(const Delivery& d);   // UI thread only
-
-  std::mutex mu_;
-  std::map<WindowHandle, QPointer<QWidget>> widgets_;
   struct Surface {
+    WindowHandle parent;  // the handle of the widget it lies on
+    std::string id;
     QRect box;
     std::string class_name;
   };
+  QWidget* Widget(WindowHandle w);  // UI thread only
+  WindowHandle HandleOf(QWidget* widget);  // registers on first sight
+  WindowHandle FindHandleLocked(const QWidget* widget) const;  // 0 when unregistered; mu_ held
+  void Forget(WindowHandle w);  // the widget of `w` is being destroyed
+  void Deliver(const Delivery& d);   // UI thread only
+
+  QObject lifetime_;  // ends the widgets' destroyed connections with this object
+  std::mutex mu_;
+  std::map<WindowHandle, QPointer<QWidget>> widgets_;  // registered widgets and surfaces
   std::map<WindowHandle, Surface> surfaces_;             // their widgets are in widgets_
-  std::map<QWidget*, std::vector<WindowHandle>> surfaces_of_;
+  std::map<WindowHandle, std::vector<WindowHandle>> surfaces_of_;  // by widget handle, in order
   WindowHandle next_ = 0x10000;
   std::map<WindowHandle, uint8_t> pending_lead_byte_;  // UI thread only
 };

@@ -80,8 +80,21 @@ int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in) {
   return now;
 }
 
-void PauseChain(TaskContext& ctx) { TaskSequencer(ctx).PauseChain(); }
+// Sooner than any ring driver's first tick (1200 ms at the least).
+constexpr int kParkAgainMs = 800;
 
-void ResumeChain(TaskContext& ctx) { TaskSequencer(ctx).ResumeChain(); }
+void PauseChain(TaskContext& ctx) {
+  TaskSequencer(ctx).PauseChain();
+  const int32_t releases = ctx.states.ChainReleases;
+  ctx.time.StartThread([ctx, releases]() mutable {
+    ctx.time.Sleep(kParkAgainMs);
+    if (ctx.states.ChainReleases == releases) TaskSequencer(ctx).PauseChain();
+  });
+}
+
+void ResumeChain(TaskContext& ctx) {
+  ++ctx.states.ChainReleases;
+  TaskSequencer(ctx).ResumeChain();
+}
 
 }  // namespace tasks

@@ -136,7 +136,10 @@ inline std::atomic<int32_t>& OwnState(TaskContext& ctx) { return ctx.states.*ctx
 
 // A chore outside the ring taking it over: PauseChain parks the running ring
 // driver in its idle state (it ticks and starts nothing), ResumeChain makes it
-// hand over to the next chore at its next tick.
+// hand over to the next chore at its next tick. A driver caught in the middle
+// of its hand-over writes its successor's start value after the park; the
+// ring is therefore parked once more 800 ms later (before that successor's
+// first tick), unless it has been released by then.
 void PauseChain(TaskContext& ctx);
 void ResumeChain(TaskContext& ctx);
 

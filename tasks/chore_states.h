@@ -28,6 +28,9 @@ struct ChoreStates {
   // The timed events, outside the ring: the boss-event driver and the banquet driver.
   std::atomic<int32_t> EventState{0};
   std::atomic<int32_t> BanquetState{0};
+  // Releases of the ring by a chore outside it, so a late second park knows
+  // the ring was released meanwhile.
+  Counter ChainReleases{0};
 
   // The chores' counters, kept for the whole process (never reset by a stop).
   struct Arena {

@@ -101,6 +101,19 @@ TEST(ChoreKit, AStepParksTheRingAndReleasesIt) {
   EXPECT_EQ(rig.states.CabinState, 13);
   EXPECT_EQ(rig.states.OrderState, 4);
   EXPECT_EQ(rig.states.GoldRenewState, 3);
+  rig.time.RunFor(1000);
+  EXPECT_EQ(rig.states.CabinState, 13) << "released before the second park: it is not made";
+}
+
+TEST(ChoreKit, AHandOverCaughtByTheParkIsParkedTooBeforeItsDriverTicks) {
+  Rig rig(std::vector<std::string>{"main"});
+  auto ctx = rig.Context();
+  tasks::PauseChain(ctx);
+  rig.states.CabinState = 1;  // the treasure hunt's hand-over, a moment after the park
+  rig.time.RunFor(799);
+  EXPECT_EQ(rig.states.CabinState, 1);
+  rig.time.RunFor(2);
+  EXPECT_EQ(rig.states.CabinState, 14) << "parked again before the cabin's first tick (1600 ms)";
 }
 
 TEST(SceneFiles, EveryShippedFileReadsAndABadLineSaysWhere) {

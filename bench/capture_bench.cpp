@@ -56,7 +56,7 @@ void BM_CaptureWebSurface1000x600(benchmark::State& state) {
   platform::qt::QtWindows windows;
   platform::qt::QtCapture platform(windows);
   recognition::WindowCapture capture(platform);
-  const platform::WindowHandle surface = windows.SetSurfaces(&view, {{"movie", QRect(12, 50, 1000, 600)}}, "MacromediaFlashPlayerActiveX")[0];
+  const platform::WindowHandle surface = windows.SetSurfaces(&view, {{"movie", {QRectF(12, 50, 1000, 600), 1.0}}}, "MacromediaFlashPlayerActiveX")[0];
   for (auto _ : state) {
     recognition::CaptureRegion region{1, 1, 1000, 600};
     auto pixels = capture.CapturePixels(surface, region);

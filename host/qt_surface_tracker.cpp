@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -20,8 +21,8 @@ namespace {
 // with an element of its own carrying the same attributes. The ids start
 // with a token of the document, so a new page never repeats an old page's.
 //
-// Returns [[id, x, y, width, height], ...] in the page's CSS pixels, in
-// document order.
+// Returns {"dpr": the page's device pixel ratio, "movies": [[id, x, y,
+// width, height], ...]} in the page's CSS pixels, in document order.
 const char* kFindMovies = R"js((() => {
   const movies = 'embed, object, ruffle-player, ruffle-embed, ruffle-object';
   const mark = 'data-chenfan-surface';
@@ -58,7 +59,7 @@ const char* kFindMovies = R"js((() => {
     state.ids.set(f.el, id);
   }
   for (const f of found) if (f.el.getAttribute(mark) !== f.id) f.el.setAttribute(mark, f.id);
-  return JSON.stringify(found.map(f => [f.id, ...f.box]));
+  return JSON.stringify({dpr: window.devicePixelRatio, movies: found.map(f => [f.id, ...f.box])});
 })())js";
 
 }  // namespace
@@ -68,9 +69,16 @@ SurfaceTracker::SurfaceTracker(QWebEngineView* view, platform::qt::QtWindows& wi
   connect(timer_, &QTimer::timeout, this, [this] { Refresh(); });
   connect(view_, &QWebEngineView::loadFinished, this, [this] { Refresh(); });
   timer_->start(500);
+  KeepZoom();
+}
+
+void SurfaceTracker::KeepZoom() {
+  const double zoom = 1.0 / view_->devicePixelRatioF();
+  if (std::abs(view_->zoomFactor() - zoom) > 1e-6) view_->setZoomFactor(zoom);
 }
 
 void SurfaceTracker::Refresh() {
+  KeepZoom();
   QPointer<SurfaceTracker> self(this);
   view_->page()->runJavaScript(QString::fromUtf8(kFindMovies), QWebEngineScript::ApplicationWorld,
                                [self](const QVariant& result) {
@@ -79,14 +87,20 @@ void SurfaceTracker::Refresh() {
 }
 
 void SurfaceTracker::Apply(const QVariant& result) {
-  const QJsonArray movies = QJsonDocument::fromJson(result.toString().toUtf8()).array();
-  const double zoom = view_->zoomFactor();
-  auto scaled = [zoom](const QJsonValue& v) { return static_cast<int>(std::lround(v.toDouble() * zoom)); };
+  const QJsonObject found = QJsonDocument::fromJson(result.toString().toUtf8()).object();
+  // Widget pixels per page pixel, as the page measured its boxes.
+  const double page_dpr = found.value("dpr").toDouble(0);
+  const double zoom = page_dpr > 0 ? page_dpr / view_->devicePixelRatioF() : view_->zoomFactor();
   std::vector<platform::qt::TrackedSurface> surfaces;
-  for (const QJsonValue& movie : movies) {
+  for (const QJsonValue& movie : found.value("movies").toArray()) {
     const QJsonArray m = movie.toArray();
     if (m.size() != 5) continue;
-    surfaces.push_back({m[0].toString().toStdString(), QRect(scaled(m[1]), scaled(m[2]), scaled(m[3]), scaled(m[4]))});
+    platform::qt::TrackedSurface s;
+    s.id = m[0].toString().toStdString();
+    s.placement.box = QRectF(m[1].toDouble() * zoom, m[2].toDouble() * zoom, m[3].toDouble() * zoom,
+                             m[4].toDouble() * zoom);
+    s.placement.scale = 1.0 / zoom;
+    surfaces.push_back(std::move(s));
   }
   windows_.SetSurfaces(view_, surfaces, kFlashWindowClass);
 }

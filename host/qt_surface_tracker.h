@@ -5,6 +5,10 @@
 // windows (zoom included) as the page loads, scrolls and resizes. A movie
 // keeps its window for its lifetime, wherever it moves in the page, and
 // through its replacement by the web player.
+//
+// The view draws one page pixel per device pixel: its zoom undoes the
+// display's scale factor, so a movie is captured and clicked in its own
+// pixels, exactly as unscaled.
 #pragma once
 
 #include <QObject>
@@ -29,6 +33,7 @@ class SurfaceTracker : public QObject {
   void Refresh();
 
  private:
+  void KeepZoom();
   void Apply(const QVariant& result);
 
   QWebEngineView* view_;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 #include <cstring>
 
 #include "platform/qt/on_ui_thread.h"
@@ -20,6 +21,38 @@ QRect ClientOnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0
 QRect ScreenGeometry() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry() : QRect();
+}
+
+// The widget drawn with one device pixel per widget pixel: its grab, or at a
+// scale factor other than 1, a second painting at 1, so a capture has the
+// widget's size and the pixels it has unscaled.
+QImage DrawnAtOne(QWidget* widget) {
+  if (widget->devicePixelRatioF() == 1.0) return widget->grab().toImage();
+  QImage image(widget->size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  widget->render(&image);
+  return image;
+}
+
+// The surface's own pixels. The widget draws at its device pixel ratio; a
+// page that draws one page pixel per device pixel (its zoom undoes the
+// scale factor) comes back exactly, anything else is resampled to the
+// surface's size without smoothing.
+QImage DrawnSurface(QWidget* widget, const SurfacePlacement& s) {
+  const QRect covering = s.box.toAlignedRect();
+  const QImage grabbed = widget->grab(covering).toImage();
+  if (grabbed.isNull()) return {};
+  const double dpr = grabbed.devicePixelRatio();
+  const QPointF origin = (s.box.topLeft() - QPointF(covering.topLeft())) * dpr;
+  const QSizeF device = s.box.size() * dpr;
+  QImage part = grabbed.copy(QRect(QPoint(static_cast<int>(std::lround(origin.x())),
+                                          static_cast<int>(std::lround(origin.y()))),
+                                   QSize(static_cast<int>(std::lround(device.width())),
+                                         static_cast<int>(std::lround(device.height())))));
+  part.setDevicePixelRatio(1);
+  const QSize size = s.Size();
+  if (part.size() != size) part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return part;
 }
 
 CapturedImage FromImage(const QImage& source) {
@@ -41,9 +74,9 @@ std::optional<WindowGeometry> QtCapture::Geometry(WindowHandle w) {
     QWidget* widget = windows_.WidgetOf(w);
     if (!widget) return std::nullopt;
     WindowGeometry g;
-    if (std::optional<QRect> box = windows_.SurfaceBox(w)) {
-      // A surface: a child window lying on its widget.
-      g.client = ToRect(QRect(widget->mapToGlobal(box->topLeft()), box->size()));
+    if (std::optional<SurfacePlacement> s = windows_.SurfaceOf(w)) {
+      // A surface: a child window lying on its widget, measured in its own pixels.
+      g.client = ToRect(QRect(widget->mapToGlobal(s->box.topLeft()).toPoint(), s->Size()));
       g.whole = g.client;
       g.parent_client = ToRect(ClientOnScreen(widget));
       g.top_client = ToRect(ClientOnScreen(widget->window()));
@@ -62,12 +95,12 @@ std::optional<CapturedImage> QtCapture::SelfDraw(WindowHandle w) {
   return OnUiThread([&]() -> std::optional<CapturedImage> {
     QWidget* widget = windows_.WidgetOf(w);
     if (!widget) return std::nullopt;
-    if (std::optional<QRect> box = windows_.SurfaceBox(w)) {
-      const QImage part = widget->grab(*box).toImage();
+    if (std::optional<SurfacePlacement> s = windows_.SurfaceOf(w)) {
+      const QImage part = DrawnSurface(widget, *s);
       if (part.isNull()) return std::nullopt;
       return FromImage(part);
     }
-    const QImage client = widget->grab().toImage();
+    const QImage client = DrawnAtOne(widget);
     if (client.isNull()) return std::nullopt;
     if (!widget->isWindow()) return FromImage(client);
     // A top-level window's frame belongs to the window manager: the image
@@ -89,7 +122,11 @@ std::optional<CapturedImage> QtCapture::Screen(const Rect& rect) {
     if (!screen || rect.width <= 0 || rect.height <= 0) return std::nullopt;
     const QPixmap shot = screen->grabWindow(0, rect.x, rect.y, rect.width, rect.height);
     if (shot.isNull()) return std::nullopt;
-    return FromImage(shot.toImage());
+    // The shot has the screen's device pixels; the rectangle is in logical ones.
+    QImage image = shot.toImage();
+    if (image.size() != QSize(rect.width, rect.height))
+      image = image.scaled(rect.width, rect.height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return FromImage(image);
   });
 }
 

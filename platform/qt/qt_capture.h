@@ -1,6 +1,8 @@
 // Capture of the program's own windows (registered with QtWindows): the
 // widget renders itself into an off-screen image, which works while it is
-// covered, off screen or hidden; the screen route grabs the X screen.
+// covered, off screen or hidden; the screen route grabs the X screen. Images
+// have one pixel per logical pixel (a surface: per pixel of its own) under
+// any scale factor, so they agree with the coordinates of geometry and input.
 #pragma once
 
 #include "platform/capture.h"

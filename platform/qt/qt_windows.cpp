@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -137,6 +138,15 @@ class XStacking {
 
 }  // namespace
 
+QSize SurfacePlacement::Size() const {
+  return QSize(static_cast<int>(std::lround(box.width() * scale)),
+               static_cast<int>(std::lround(box.height() * scale)));
+}
+
+QPointF SurfacePlacement::ToWidget(QPointF surface_point) const {
+  return box.topLeft() + surface_point / scale;
+}
+
 struct QtWindows::Delivery {
   WindowHandle w;
   uint32_t message;
@@ -227,7 +237,7 @@ std::vector<WindowHandle> QtWindows::SetSurfaces(QWidget* widget,
       h = next_++;
       widgets_[h] = widget;
     }
-    surfaces_[h] = {parent, s.id, s.box, class_name};
+    surfaces_[h] = {parent, s.id, s.placement, class_name};
     handles.push_back(h);
   }
   for (const auto& [id, h] : old) {
@@ -238,11 +248,11 @@ std::vector<WindowHandle> QtWindows::SetSurfaces(QWidget* widget,
   return handles;
 }
 
-std::optional<QRect> QtWindows::SurfaceBox(WindowHandle w) {
+std::optional<SurfacePlacement> QtWindows::SurfaceOf(WindowHandle w) {
   std::lock_guard lock(mu_);
   auto it = surfaces_.find(w);
   if (it == surfaces_.end()) return std::nullopt;
-  return it->second.box;
+  return it->second.placement;
 }
 
 std::vector<WindowHandle> QtWindows::TopLevelWindows() {
@@ -289,7 +299,7 @@ std::vector<WindowHandle> QtWindows::Descendants(WindowHandle w) {
 }
 
 std::string QtWindows::Title(WindowHandle w) {
-  if (SurfaceBox(w)) return {};
+  if (SurfaceOf(w)) return {};
   return OnUiThread([&] {
     QWidget* widget = Widget(w);
     return widget ? widget->windowTitle().toStdString() : std::string();
@@ -367,10 +377,12 @@ uint8_t QtWindows::ScanCode(uint32_t vk) { return UsScanCode(vk); }
 
 Point QtWindows::CursorPosition(WindowHandle w) {
   return OnUiThread([&] {
-    QPoint p = QCursor::pos();
-    if (QWidget* widget = w ? Widget(w) : nullptr)
-      p = widget->mapFromGlobal(p) - SurfaceBox(w).value_or(QRect()).topLeft();
-    return Point{p.x(), p.y()};
+    QPointF p = QCursor::pos();
+    if (QWidget* widget = w ? Widget(w) : nullptr) {
+      p = widget->mapFromGlobal(p);
+      if (const std::optional<SurfacePlacement> s = SurfaceOf(w)) p = (p - s->box.topLeft()) * s->scale;
+    }
+    return Point{static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
   });
 }
 
@@ -392,17 +404,17 @@ void QtWindows::Deliver(const Delivery& d) {
   // changes on navigation: fetch it for every message.
   const bool web = window->inherits("QWebEngineView");
   QWidget* receiver = web && window->focusProxy() ? window->focusProxy() : window;
-  const QPoint shift = SurfaceBox(d.w).value_or(QRect()).topLeft();
+  const SurfacePlacement place = SurfaceOf(d.w).value_or(SurfacePlacement{});
 
   const unsigned long ts = d.timestamp;
 
   const uint32_t m = d.message;
   if (m >= kMouseMove && m <= kMouseWheel) {
-    const int x = static_cast<int16_t>(d.lparam & 0xFFFF) + shift.x();
-    const int y = static_cast<int16_t>((d.lparam >> 16) & 0xFFFF) + shift.y();
-    const QPointF local = receiver->mapFrom(window, QPoint(x, y));
-    const QPointF scene = receiver->mapTo(receiver->window(), local.toPoint());
-    const QPointF global = window->mapToGlobal(QPoint(x, y));
+    const QPointF at = place.ToWidget(QPointF(static_cast<int16_t>(d.lparam & 0xFFFF),
+                                              static_cast<int16_t>((d.lparam >> 16) & 0xFFFF)));
+    const QPointF local = receiver->mapFrom(window, at);
+    const QPointF scene = receiver->mapTo(receiver->window(), local);
+    const QPointF global = window->mapToGlobal(at);
     if (m == kMouseWheel) {
       const int16_t delta = static_cast<int16_t>((d.wparam >> 16) & 0xFFFF);
       QWheelEvent ev(local, global, QPoint(), QPoint(0, delta), HeldButtons(d.wparam), d.modifiers,

@@ -8,7 +8,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
+#include <QRectF>
+#include <QSize>
 #include <QWidget>
 #include <map>
 #include <mutex>
@@ -20,12 +21,25 @@
 
 namespace platform::qt {
 
+// Where a surface lies on its widget: `box` in the widget's coordinates, and
+// how many of the surface's own pixels make one of the widget's (a page
+// zoomed to 50 % puts two page pixels in one widget pixel: scale 2). The
+// surface's coordinates, captures and posted points are in its own pixels.
+struct SurfacePlacement {
+  QRectF box;
+  double scale = 1.0;
+  // The surface's size in its own pixels.
+  QSize Size() const;
+  // A point in the surface's pixels, in the widget's coordinates.
+  QPointF ToWidget(QPointF surface_point) const;
+};
+
 // One surface as its tracker sees it: `id` names the thing it shows (a Flash
 // element of a page) for as long as that thing lives; it keeps its handle
 // while it moves or other surfaces come and go.
 struct TrackedSurface {
   std::string id;
-  QRect box;  // in the widget's coordinates
+  SurfacePlacement placement;
 };
 
 class QtWindows : public Windows {
@@ -42,17 +56,17 @@ class QtWindows : public Windows {
   // when it is gone. UI thread only.
   QWidget* WidgetOf(WindowHandle w) { return Widget(w); }
 
-  // Surfaces: rectangles of a widget that act as child windows of it (a Flash
-  // movie inside a web view). Input to a surface goes to the widget, shifted
-  // by the box; a capture is the widget's drawing cut to the box.
+  // Surfaces: areas of a widget that act as child windows of it (a Flash
+  // movie inside a web view). Input to a surface goes to the widget at the
+  // surface's place; a capture is the widget's drawing cut to the surface.
   // Sets the surfaces of `widget` to `surfaces`: an id seen before keeps its
   // handle, a new id gets a new one, the others end. Returns the handles in
   // the order given, which is also their order among the widget's children.
   // UI thread only.
   std::vector<WindowHandle> SetSurfaces(QWidget* widget, const std::vector<TrackedSurface>& surfaces,
                                         const std::string& class_name);
-  // The box of surface `w` within its widget; nothing when `w` is no surface.
-  std::optional<QRect> SurfaceBox(WindowHandle w);
+  // The place of surface `w`; nothing when `w` is no surface.
+  std::optional<SurfacePlacement> SurfaceOf(WindowHandle w);
 
   bool Exists(WindowHandle w) override;
   // The program's top-level windows (registered on the way), front to back
@@ -79,7 +93,7 @@ class QtWindows : public Windows {
   struct Surface {
     WindowHandle parent;  // the handle of the widget it lies on
     std::string id;
-    QRect box;
+    SurfacePlacement placement;
     std::string class_name;
   };
   QWidget* Widget(WindowHandle w);  // UI thread only

@@ -1,18 +1,22 @@
 // The program's windows as the game window's search sees them, for real on
 // an X server: the Flash movies of a page as child windows that keep their
 // handles while other movies come and go, a widget made where a destroyed one
-// lay, and top-level windows in their stacking order. Run also with
-// QT_SCALE_FACTOR=2, where widgets draw at twice their logical size.
+// lay, top-level windows in their stacking order, and captures and clicks in
+// the game's own pixels. Run also with QT_SCALE_FACTOR=2, where widgets
+// draw at twice their logical size.
 #include <gtest/gtest.h>
 
 #include "screen_test_support.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QWebEnginePage>
+#include <QWindow>
 #include <QWebEngineView>
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,27 @@ using screen_test::OnWorker;
 using screen_test::WaitFor;
 
 constexpr uint32_t kMask = 0xF8F8F8;
+
+// The scale factor the test runs under.
+double ScaleFactor() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
+
+// A 1-bit pattern with single pixels and thin lines, in the game's colours:
+// what a 12-px label looks like to the search.
+bool PatternAt(int x, int y) { return (x * 7 + y * 13) % 5 == 0; }
+constexpr QRgb kPatternInk = qRgb(68, 255, 85);
+constexpr QRgb kPatternGround = qRgb(16, 32, 48);
+
+// How many pixels of `pixels` (from its corner) differ from the pattern.
+int PatternMismatches(const recognition::PixelBuffer& pixels, int width, int height) {
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t want = (PatternAt(x, y) ? kPatternInk : kPatternGround) & kMask;
+      if (pixels.At(y, x) != want) ++wrong;
+    }
+  }
+  return wrong;
+}
 
 class WindowsTest : public ::testing::Test {
  protected:
@@ -82,7 +107,7 @@ TEST_F(WindowsTest, AWidgetMadeWhereADestroyedOneLayGetsWindowsOfItsOwn) {
   top.show();
   SamePlace place;
   const platform::WindowHandle top_handle = windows_.Register(&top);
-  const std::vector<platform::qt::TrackedSurface> movie = {{"movie", QRect(10, 10, 50, 40)}};
+  const std::vector<platform::qt::TrackedSurface> movie = {{"movie", {QRectF(10, 10, 50, 40), 1.0}}};
 
   QWidget* first = place.Make(&top);
   first->setGeometry(0, 0, 200, 100);
@@ -132,6 +157,54 @@ TEST_F(WindowsTest, TopLevelWindowsComeFrontToBackAsTheyAreRaised) {
     EXPECT_TRUE(WaitFor([&] { return a_raised ? in_front(ha, hb) : in_front(hb, ha); }, 5000))
         << raise->windowTitle().toStdString() << " raised";
   }
+}
+
+// A widget that paints a picture at its corner.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QImage picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture_); }
+
+ private:
+  QImage picture_;
+};
+
+// A widget's capture, drawn by itself or copied from the screen, has its
+// logical size and its pixels as unscaled.
+TEST_F(WindowsTest, AWidgetIsCapturedInItsLogicalPixels) {
+  QImage picture(60, 40, QImage::Format_RGB32);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) picture.setPixel(x, y, PatternAt(x, y) ? kPatternInk : kPatternGround);
+  }
+  QWidget frame;
+  auto* widget = new PictureWidget(picture, &frame);
+  widget->setGeometry(20, 20, 60, 40);
+  frame.setGeometry(100, 100, 200, 120);
+  frame.show();
+  const platform::WindowHandle handle = windows_.Register(widget);
+  EXPECT_DOUBLE_EQ(widget->devicePixelRatioF(), ScaleFactor());
+  const std::optional<recognition::PixelBuffer> pixels = CaptureAsAChore(handle, 60, 40);
+  ASSERT_TRUE(pixels);
+  ASSERT_EQ(pixels->width, 60);
+  ASSERT_EQ(pixels->height, 40);
+  EXPECT_EQ(PatternMismatches(*pixels, 60, 40), 0) << "of 2400 pixels";
+
+  ASSERT_TRUE(WaitFor([&] { return frame.windowHandle() && frame.windowHandle()->isExposed(); }, 5000));
+  const QPoint on_screen = widget->mapToGlobal(QPoint(0, 0));
+  std::optional<recognition::PixelBuffer> copied;
+  EXPECT_TRUE(WaitFor([&] {
+    OnWorker([&] {
+      recognition::CaptureRegion region{on_screen.x(), on_screen.y(), 60, 40};
+      copied = capture_.CapturePixels(0, region);
+    });
+    return copied && copied->width == 60 && copied->height == 40 && PatternMismatches(*copied, 60, 40) == 0;
+  }, 5000));
+  ASSERT_TRUE(copied);
+  ASSERT_EQ(copied->width, 60) << "copied from the screen";
+  ASSERT_EQ(copied->height, 40);
+  EXPECT_EQ(PatternMismatches(*copied, 60, 40), 0) << "of 2400 pixels copied from the screen";
 }
 
 class RecordingPage : public QWebEnginePage {
@@ -230,8 +303,8 @@ TEST_F(TrackedPage, MoviesKeepTheirWindowsWhileOthersComeAndGo) {
            old.replaceWith(player);)js");
   ASSERT_TRUE(WaitFor([&] {
     for (platform::WindowHandle m : Movies()) {
-      const std::optional<QRect> box = windows_.SurfaceBox(m);
-      if (box && box->height() == 70) return true;
+      const std::optional<platform::qt::SurfacePlacement> s = windows_.SurfaceOf(m);
+      if (s && s->Size().height() == 70) return true;
     }
     return false;
   }, 10000));
@@ -239,6 +312,57 @@ TEST_F(TrackedPage, MoviesKeepTheirWindowsWhileOthersComeAndGo) {
   ASSERT_EQ(movies.size(), 2u);
   EXPECT_EQ(movies[1], b) << "the player took over the window of the movie it replaced";
   EXPECT_TRUE(Shows(b, kGreen));
+}
+
+const char* kScaledPage = R"page(<!DOCTYPE html><html><body style="margin:0;background:#fff">
+<object id="game" type="application/x-test-movie" width="200" height="100"
+        style="position:absolute;left:31px;top:45px">
+<canvas id="screen" width="200" height="100" style="display:block"></canvas></object>
+<script>
+const canvas = document.getElementById('screen');
+const g = canvas.getContext('2d');
+g.fillStyle = 'rgb(16,32,48)';
+g.fillRect(0, 0, 200, 100);
+g.fillStyle = 'rgb(68,255,85)';
+for (let y = 0; y < 100; ++y)
+  for (let x = 0; x < 200; ++x)
+    if ((x * 7 + y * 13) % 5 === 0) g.fillRect(x, y, 1, 1);
+canvas.addEventListener('mousedown', e => console.log('down ' + e.offsetX + ',' + e.offsetY));
+console.log('ready');
+</script></body></html>)page";
+
+// The game draws 1:1 whatever the display's scale factor: its window has the
+// movie's size, a capture has every pixel of the movie as drawn, and a click
+// lands on the movie's pixel it names.
+TEST_F(TrackedPage, AMovieIsCapturedAndClickedInItsOwnPixels) {
+  Open(kScaledPage);
+  EXPECT_DOUBLE_EQ(view_.devicePixelRatioF(), ScaleFactor());
+  ASSERT_TRUE(WaitFor([&] { return Movies().size() == 1; }, 10000));
+  const platform::WindowHandle game = Movies()[0];
+  std::optional<recognition::CaptureRegion> size;
+  OnWorker([&] {
+    if (auto r = capture_.WindowRect(game, 4)) size = recognition::CaptureRegion{0, 0, r->width, r->height};
+  });
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 200);
+  EXPECT_EQ(size->height, 100);
+
+  std::optional<recognition::PixelBuffer> pixels;
+  EXPECT_TRUE(WaitFor([&] {
+    pixels = CaptureAsAChore(game, 200, 100);
+    return pixels && pixels->width == 200 && pixels->height == 100 && PatternMismatches(*pixels, 200, 100) == 0;
+  }, 10000));
+  ASSERT_TRUE(pixels);
+  ASSERT_EQ(pixels->width, 200);
+  ASSERT_EQ(pixels->height, 100);
+  EXPECT_EQ(PatternMismatches(*pixels, 200, 100), 0) << "of 20000 pixels";
+
+  for (const platform::Point at : {platform::Point{37, 23}, platform::Point{150, 81}}) {
+    OnWorker([&] { input_.LeftClick(game, at, 0); });
+    const std::string want = "down " + std::to_string(at.x) + "," + std::to_string(at.y);
+    EXPECT_TRUE(WaitFor([&] { return page_.Saw(want); }, 5000))
+        << want << "; last: " << (page_.lines.empty() ? std::string() : page_.lines.back());
+  }
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ bool DoubleClickFound(TaskContext& ctx, const Target& target, GamePoint offset, 
   return at.has_value();
 }
 
+size_t ClickEachFound(TaskContext& ctx, std::span<const Target> targets, const Where& where) {
+  size_t clicked = 0;
+  for (const Target& t : targets) clicked += ClickFound(ctx, t, {}, where) ? 1 : 0;
+  return clicked;
+}
+
 std::optional<FirstFound> FindFirst(TaskContext& ctx, std::span<const Target> targets,
                                     const Where& where) {
   for (size_t i = 0; i < targets.size(); ++i) {

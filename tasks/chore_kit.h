@@ -90,6 +90,11 @@ bool ClickFound(TaskContext& ctx, const Target& target, GamePoint offset = {},
 bool DoubleClickFound(TaskContext& ctx, const Target& target, GamePoint offset = {},
                       const Where& where = kScreen);
 
+// Clicks each of `targets` that is found, searched one after the other in the
+// given order (a click may change what the next search sees); how many were
+// clicked.
+size_t ClickEachFound(TaskContext& ctx, std::span<const Target> targets, const Where& where = kScreen);
+
 // The first of `targets` found, searched one after the other in the given
 // order: its index and point.
 struct FirstFound {
@@ -133,6 +138,13 @@ int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in);
 
 // The state variable of the driver that runs the step (for steps shared by rows).
 inline std::atomic<int32_t>& OwnState(TaskContext& ctx) { return ctx.states.*ctx.state; }
+
+// The step of one state made of a routine several states share, each state
+// picking its own row of the chore's table: `StepAt<CabinNextPlaceAt, 3>`.
+template <void (*Step)(TaskContext&, int32_t), int32_t kState>
+void StepAt(TaskContext& ctx) {
+  Step(ctx, kState);
+}
 
 // A chore outside the ring taking it over: PauseChain parks the running ring
 // driver in its idle state (it ticks and starts nothing), ResumeChain makes it

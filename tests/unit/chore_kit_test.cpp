@@ -148,6 +148,36 @@ TEST(ChoreKit, ATextOutsideTheCatalogIsRenderedOnTheSpot) {
 
 namespace {
 
+TEST(ChoreKit, ClickEachFoundClicksEveryOneFoundInTheListsOrder) {
+  // The first click moves the game on: the next search sees what shows then.
+  Rig rig(std::vector<std::string>{"main"},
+          "screen main\npicture ZeroDigitMark2 at=300,200 name=left_behind\n"
+          "picture ZeroDigitMark1 at=500,100 name=first\non click first go=next\n"
+          "screen next over=sea\npicture ZeroDigitMark2 at=700,300 name=second\n");
+  auto ctx = rig.Context();
+  const tasks::Target targets[] = {tasks::Picture("ZeroDigitMark1"), tasks::Picture("CloseButton"),
+                                   tasks::Picture("ZeroDigitMark2")};
+  EXPECT_EQ(tasks::ClickEachFound(ctx, targets), 2u);
+  EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"first", "second"}));
+}
+
+// A routine shared by several states: notes the state it was given.
+void NoteState(tasks::TaskContext& ctx, int32_t state) { ctx.states.CabinState = state * 10; }
+
+TEST(ChoreKit, StepAtHandsTheSharedRoutineItsState) {
+  Rig rig(std::vector<std::string>{"main"});
+  auto ctx = rig.Context();
+  tasks::StepAt<NoteState, 7>(ctx);
+  EXPECT_EQ(rig.states.CabinState, 70);
+  constexpr void (*kStep)(tasks::TaskContext&) = tasks::StepAt<NoteState, 4>;  // as a ring table holds it
+  kStep(ctx);
+  EXPECT_EQ(rig.states.CabinState, 40);
+}
+
+}  // namespace
+
+namespace {
+
 TEST(ChoreKit, BandsStartLowerDownAndSeveralGlyphsShareOneCapture) {
   Rig rig(std::vector<std::string>{"main"}, "screen main\npicture TimerMark0004 at=300,100\n");
   auto ctx = rig.Context();

@@ -54,6 +54,7 @@
       } else if (kind === 'screen') {
         screen = screenOf(words[1]);
         if (keys.over) screen.over = keys.over;
+        if (words.slice(2).includes('through')) screen.through = true;
       } else if (kind === 'fill' || kind === 'label' || kind === 'picture' || kind === 'box') {
         if (!screen) return bad('an item before any screen');
         // A text box is drawn as a fill and takes the typed characters once clicked.
@@ -152,10 +153,11 @@
   // The topmost visible named item of the shown screen under the point
   // (3 pixels of slack), its rule run; recorded by its name or "nothing".
   function click(p, kind) {
-    const screen = screens[shown];
     let target = 'nothing';
     let hit = null;
-    if (screen) {
+    // A screen marked `through` passes a click that hits none of its items
+    // on to the screen beneath it.
+    for (let screen = screens[shown], depth = 0; screen && target === 'nothing' && depth < 8; depth++) {
       for (const item of [...screen.items].reverse()) {
         if (!item.name || (item.when && !holds(item.when))) continue;
         const b = box(item);
@@ -165,6 +167,7 @@
         if (screen[kind][item.name]) run(screen[kind][item.name]);
         break;
       }
+      screen = screen.through ? screens[screen.over] : null;
     }
     // A click on a text box gives it the focus with its whole text selected;
     // a click anywhere else takes the focus away.

@@ -1,5 +1,6 @@
 #include "scene_book.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,7 @@ bool ReadScenes(const std::string& text, SceneBook* book, std::string* error) {
       if (w.size() < 2) return fail("screen NAME");
       screen = &book->screens[w[1]];
       if (keys.count("over")) screen->over = keys["over"];
+      if (std::find(w.begin() + 2, w.end(), "through") != w.end()) screen->through = true;
     } else if (w[0] == "fill" || w[0] == "label" || w[0] == "picture" || w[0] == "box") {
       if (!screen) return fail("an item before any screen");
       Item item;

@@ -39,6 +39,7 @@ struct Action {
 
 struct Screen {
   std::string over;  // the screen drawn beneath it, or ""
+  bool through = false;  // a click that hits none of its items goes on to `over`
   std::vector<Item> items;
   std::map<std::string, Action> on_click, on_double, on_key;
 };
@@ -77,7 +78,9 @@ class ScenePlay {
 
   // A click at (x, y): the topmost visible named item of the shown screen
   // whose box (from `size_of`, 3 pixels of slack) holds the point; its rule
-  // runs. Logged as "click X,Y NAME" ("nothing" when no item was hit).
+  // runs; a screen marked `through` that holds no such item passes the click
+  // on to the screen beneath it. Logged as "click X,Y NAME" ("nothing" when
+  // no item was hit).
   template <class SizeOf>
   void Click(int x, int y, bool twice, SizeOf size_of);
   // A key by its name ("Escape"); logged as "key NAME".
@@ -108,7 +111,7 @@ template <class SizeOf>
 void ScenePlay::Click(int x, int y, bool twice, SizeOf size_of) {
   const std::string what = twice ? "double " : "click ";
   auto it = book_.screens.find(shown_);
-  if (it != book_.screens.end()) {
+  for (int depth = 0; it != book_.screens.end() && depth < 8; ++depth) {
     const Screen& screen = it->second;
     for (auto item = screen.items.rbegin(); item != screen.items.rend(); ++item) {
       if (item->name.empty() || (item->when && !Holds(*item->when, counters_))) continue;
@@ -122,6 +125,7 @@ void ScenePlay::Click(int x, int y, bool twice, SizeOf size_of) {
       if (auto rule = rules.find(item->name); rule != rules.end()) Run(rule->second);
       return;
     }
+    it = screen.through ? book_.screens.find(screen.over) : book_.screens.end();
   }
   log_.push_back(what + std::to_string(x) + "," + std::to_string(y) + " nothing");
   Focus(nullptr);

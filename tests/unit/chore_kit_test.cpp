@@ -174,6 +174,28 @@ TEST(ChoreKit, StepAtHandsTheSharedRoutineItsState) {
   EXPECT_EQ(rig.states.CabinState, 40);
 }
 
+TEST(SceneFiles, AScreenMarkedThroughPassesAMissedClickToTheScreenBeneath) {
+  Rig rig(std::vector<std::string>{"main"},
+          "screen base over=sea\nfill colour=90,90,90 at=100,100 size=40,40 name=under\non click under go=done\n"
+          "screen panel over=base through\nfill colour=60,60,60 at=300,300 size=40,40 name=own\n"
+          "screen closed over=base\n");
+  struct Case {
+    const char* screen;
+    int x, y;
+    const char* hit;
+    const char* then;
+  };
+  const Case cases[] = {{"panel", 120, 120, "under", "done"},  // passed on, its rule run
+                        {"panel", 320, 320, "own", "panel"},
+                        {"closed", 120, 120, "nothing", "closed"}};
+  for (const Case& c : cases) {
+    rig.game.Show(c.screen);
+    rig.game.LeftClick({c.x, c.y});
+    EXPECT_EQ(rig.game.Hits().back(), c.hit) << c.screen;
+    EXPECT_EQ(rig.game.Shown(), c.then);
+  }
+}
+
 }  // namespace
 
 namespace {

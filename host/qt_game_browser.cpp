@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWebEngineNewWindowRequest>
@@ -69,6 +70,10 @@ GameBrowserWindow::GameBrowserWindow(int kind, const QString& address, Services 
   const int width = kind == 1 ? 1024 : 1366;
   setGeometry(50, 50, width, 760);
   Build(address);
+}
+
+GameBrowserWindow::~GameBrowserWindow() {
+  if (in_tray_) services_.tray.Remove(windowTitle().toStdString());
 }
 
 QWidget* GameBrowserWindow::Unit(const char* name) const {
@@ -171,24 +176,34 @@ bool GameBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void GameBrowserWindow::HideToTray() {
+bool GameBrowserWindow::HideToTray() {
+  if (in_tray_) return true;
+  // The icon may outlive the window by a moment: it never calls a deleted one.
+  const bool shown = services_.tray.Show(windowTitle().toStdString(), "晨帆辅助浏览器-双击图标打开辅助",
+                                         [window = QPointer<GameBrowserWindow>(this)] {
+                                           if (window) window->RestoreFromTray();
+                                         });
+  if (!shown) {
+    showMinimized();
+    return false;
+  }
   // A hidden web view stops rendering (and the game with it): the window
   // stays shown to Qt but is not put on the screen.
   hide();
   setAttribute(Qt::WA_DontShowOnScreen, true);
   show();
   in_tray_ = true;
-  services_.tray.Show(windowTitle().toStdString(), "晨帆辅助浏览器-双击图标打开辅助",
-                      [this] { RestoreFromTray(); });
+  return true;
 }
 
 void GameBrowserWindow::RestoreFromTray() {
   if (!in_tray_) return;
+  in_tray_ = false;
+  services_.tray.Remove(windowTitle().toStdString());
   hide();
   setAttribute(Qt::WA_DontShowOnScreen, false);
   show();
   showNormal();
-  in_tray_ = false;
 }
 
 }  // namespace host

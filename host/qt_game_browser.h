@@ -29,14 +29,18 @@ class GameBrowserWindow : public QWidget {
 
   // Creates the window of `kind` and loads `address` (the panel's 编辑框5).
   GameBrowserWindow(int kind, const QString& address, Services services);
+  // Takes its tray icon, and the icon's callback, with it.
+  ~GameBrowserWindow() override;
 
   QWebEngineView* View() const { return view_; }
   int Kind() const { return kind_; }
   const BrowserLinks& Links() const { return links_; }
 
   // Hides the window into the notification area; the page keeps running and
-  // rendering. Restoring (the tray icon) shows it again.
-  void HideToTray();
+  // rendering. Restoring (the tray icon) shows it again and removes the icon.
+  // Where the desktop has no notification area the window is minimised
+  // instead (it keeps rendering too) and HideToTray returns false.
+  bool HideToTray();
   void RestoreFromTray();
   bool InTray() const { return in_tray_; }
 

@@ -11,13 +11,17 @@ class Tray {
   virtual ~Tray() = default;
 
   // Shows an icon with tooltip `tip` under the key `owner` (a window title);
-  // `activated` runs on the UI thread when the player double-clicks the icon
-  // (a single click or a right click does nothing).
-  // Returns false when the desktop has no notification area.
+  // `activated` runs on the UI thread when the player opens the icon: with a
+  // double click where the desktop reports double clicks, with a single left
+  // click where it reports single clicks only (the D-Bus status-notifier
+  // trays). A right click does nothing. Showing again under the same key
+  // replaces the tip and the callback.
+  // Returns false, and shows nothing, when the desktop has no notification area.
   virtual bool Show(const std::string& owner, const std::string& tip,
                     std::function<void()> activated) = 0;
 
-  // Removes the icon shown for `owner`; nothing when none is shown.
+  // Removes the icon shown for `owner` and drops its callback; nothing when
+  // none is shown. Safe to call from the icon's own callback.
   virtual void Remove(const std::string& owner) = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "tasks/ring_table.h"
 
+#include "tasks/adventure.h"
 #include "tasks/arena.h"
+#include "tasks/chore_kit.h"
 #include "tasks/close_windows.h"
+#include "tasks/research.h"
 #include "tasks/gold_mine.h"
 #include "tasks/trade_order.h"
 #include "tasks/enhancement.h"
@@ -30,10 +33,17 @@ constexpr StateEntry kTrainRow6[] = {
     {1, R::Step, TrainOpenList}, {2, R::Step, TrainSelectPartner}, {3, R::Step, TrainSelectMode},
     {4, R::Step, TrainSelectDuration}, {5, R::Step, TrainFinish}, {6, R::Step, CloseOpenWindows},
     {7, R::HandOver}};
-constexpr StateEntry kResearch[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {5, R::HandOver},
-                                    {6, R::Idle}, {7, R::Step}, {8, R::Step}};
-constexpr StateEntry kAdventure[] = {{1, R::Step}, {2, R::Step}, {3, R::Step},
-                                     {4, R::HandOver}, {5, R::Idle}};
+constexpr StateEntry kResearch[] = {
+    {1, R::Step, ResearchOpenList},
+    {2, R::Step, StepAt<ResearchPriorityAt, 2>},
+    {3, R::Step, ResearchClose},
+    {5, R::HandOver},
+    {6, R::Idle},
+    {7, R::Step, StepAt<ResearchPriorityAt, 7>},
+    {8, R::Step, StepAt<ResearchPriorityAt, 8>}};
+constexpr StateEntry kAdventure[] = {{1, R::Step, AdventureWaitToClaim}, {2, R::Step, AdventureClaim},
+                                     {3, R::Step, AdventureClose},       {4, R::HandOver},
+                                     {5, R::Idle}};
 constexpr StateEntry kTreasure[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::Step},
                                     {5, R::Step}, {6, R::HandOver}, {7, R::Idle}};
 constexpr StateEntry kCabin[] = {{1, R::Step},  {2, R::Step},  {3, R::Step},  {4, R::Step},

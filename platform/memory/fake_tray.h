@@ -1,4 +1,5 @@
-// Tray for tests: remembers which icons are shown and lets the test click them.
+// Tray for tests: remembers which icons are shown and lets the test click them;
+// made without a notification area, it refuses every icon.
 #pragma once
 
 #include <functional>
@@ -11,17 +12,23 @@ namespace platform::memory {
 
 class FakeTray : public Tray {
  public:
+  explicit FakeTray(bool available = true) : available_(available) {}
+
   bool Show(const std::string& owner, const std::string& tip,
             std::function<void()> activated) override {
+    if (!available_) return false;
     icons_[owner] = {tip, std::move(activated)};
     return true;
   }
   void Remove(const std::string& owner) override { icons_.erase(owner); }
 
   bool Shown(const std::string& owner) const { return icons_.count(owner) != 0; }
+  // Opens the icon as the player would; the callback may remove it.
   void Click(const std::string& owner) {
     auto it = icons_.find(owner);
-    if (it != icons_.end() && it->second.activated) it->second.activated();
+    if (it == icons_.end() || !it->second.activated) return;
+    auto activated = it->second.activated;
+    activated();
   }
 
  private:
@@ -29,6 +36,7 @@ class FakeTray : public Tray {
     std::string tip;
     std::function<void()> activated;
   };
+  bool available_;
   std::map<std::string, Icon> icons_;
 };
 

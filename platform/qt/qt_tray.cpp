@@ -1,9 +1,11 @@
-// Notification-area icons through Qt. All icon work runs on the UI thread; a
-// click (single or double) on an icon calls the owner's callback there.
+// Notification-area icons through Qt. All icon work runs on the UI thread; the
+// click that opens an icon (see Tray::Show) calls the owner's callback there.
 #include "platform/qt/qt_tray.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QIcon>
 #include <QObject>
 #include <QPainter>
@@ -37,6 +39,17 @@ QIcon FallbackIcon() {
 QIcon TrayIcon() {
   QIcon icon = QGuiApplication::windowIcon();
   return icon.isNull() ? FallbackIcon() : icon;
+}
+
+// Whether Qt puts its icons into a D-Bus status-notifier tray, which reports a
+// left click as a single click (Trigger) and never reports a double click. Qt
+// takes that tray off X11, and on X11 when a status-notifier watcher (the
+// desktop's tray host) is on the session bus.
+bool StatusNotifierTray() {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return true;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  return bus.isConnected() && bus.interface() != nullptr &&
+         bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
 }
 
 }  // namespace
@@ -80,10 +93,13 @@ bool QtTray::ShowNow(const std::string& owner, const std::string& tip,
     QObject::disconnect(icon, &QSystemTrayIcon::activated, nullptr, nullptr);
   }
   icon->setToolTip(QString::fromStdString(tip));
+  // Where no double click is ever reported, a single click must open the icon.
+  const bool single_click = StatusNotifierTray();
   QObject::connect(icon, &QSystemTrayIcon::activated, icon,
-                   [callback = std::move(activated)](QSystemTrayIcon::ActivationReason reason) {
+                   [single_click, callback = std::move(activated)](QSystemTrayIcon::ActivationReason reason) {
                      if (!callback) return;
-                     if (reason == QSystemTrayIcon::DoubleClick) {
+                     if (reason == QSystemTrayIcon::DoubleClick ||
+                         (single_click && reason == QSystemTrayIcon::Trigger)) {
                        callback();
                      }
                    });

@@ -18,6 +18,9 @@
 namespace shell {
 namespace {
 
+// The activity-log line when a window is minimised because the desktop has no tray.
+constexpr const char* kNoTrayLine = "        桌面没有系统托盘，窗口已最小化到任务栏";
+
 // Closing the panel ends the process at once, whatever drivers and steps are
 // still running; nothing is saved.
 void EndProcess() {
@@ -36,6 +39,9 @@ Application::Application(AppOptions options)
       run_(*panel_, ring_, sound_, open_browser_, *placement_),
       settings_(*panel_, profile_, options_.settings_path),
       chat_(*panel_, time_, input_, game_window_) {
+  // Only closing the panel ends the program: a game browser or a message box
+  // closed while the panel is in the tray is not the program's last window.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   game_.SetTimings(options_.timings);
   panel_->OnEvent("按钮1", [this] { run_.OnRunButton(); });
   panel_->OnEvent("按钮2", [this] { OnGo(); });
@@ -43,8 +49,8 @@ Application::Application(AppOptions options)
   panel_->OnEvent("按钮10", [this] { settings_.LoadSettings(); });
   panel_->OnEvent("按钮18", [this] { settings_.LoadAddress(); });
   panel_->OnEvent("按钮6", [this] { chat_.OnButton(); });
-  panel_->OnEvent("按钮7", [this] { if (browsers_[1]) browsers_[1]->HideToTray(); });
-  panel_->OnEvent("按钮8", [this] { if (browsers_[2]) browsers_[2]->HideToTray(); });
+  panel_->OnEvent("按钮7", [this] { HideBrowserToTray(1); });
+  panel_->OnEvent("按钮8", [this] { HideBrowserToTray(2); });
   panel_->OnEvent("按钮12", [this] { OnBackgroundButton(); });
   panel_->OnEvent("按钮5", [this] { locator_.OnReactivate(); });
   panel_->OnEvent("按钮4", [this] { HidePanelToTray("晨帆系列辅助-双击图标打开辅助"); });
@@ -187,12 +193,23 @@ void Application::OnScreenSaverGuard() {
 
 void Application::HidePanelToTray(const char* tip) {
   // The panel keeps working while hidden: drivers read and write its units.
-  panel_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-  panel_->hide();
-  tray_.Show(panel::kPanelTitle, tip, [this] {
+  const bool in_tray = tray_.Show(panel::kPanelTitle, tip, [this] {
+    tray_.Remove(panel::kPanelTitle);
     panel_->show();
     panel_->showNormal();
   });
+  panel_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  if (in_tray) {
+    panel_->hide();
+  } else {
+    // Hidden without an icon to bring it back, the panel would be lost.
+    panel_->showMinimized();
+    log_.Log(kNoTrayLine);
+  }
+}
+
+void Application::HideBrowserToTray(int kind) {
+  if (browsers_[kind] && !browsers_[kind]->HideToTray()) log_.Log(kNoTrayLine);
 }
 
 void Application::ShowPanelCentredOnTop() {

@@ -81,7 +81,9 @@ class Application {
   void OpenBrowser(int kind);
   void OnBackgroundButton();
   void OnScreenSaverGuard();
+  // Both minimise the window instead, with a line in the log, where the desktop has no tray.
   void HidePanelToTray(const char* tip);
+  void HideBrowserToTray(int kind);
   void ShowPanelCentredOnTop();
 
   AppOptions options_;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QUrl>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -83,5 +84,9 @@ int main(int argc, char** argv) {
     program.Go(app.arguments()[at + 1].toStdString());
   // --practice: the same on the offline practice game.
   if (app.arguments().contains(QStringLiteral("--practice"))) program.Go(program.PracticeUrl());
-  return app.exec();
+  const int code = app.exec();
+  // Chore, locator and chat threads are never joined and may still be using the
+  // program's objects: the process ends here without destroying anything.
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

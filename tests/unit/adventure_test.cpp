@@ -1,0 +1,91 @@
+#include "tasks/adventure.h"
+
+#include <gtest/gtest.h>
+
+#include "composed_game.h"
+#include "rig.h"
+
+namespace {
+
+using scenes::ComposedGame;
+using Rig = testing_rig::RigOf<ComposedGame>;
+
+const std::vector<std::string> kScenes = {"main", "adventure"};
+
+TEST(Adventure, WaitToClaimSailsOnUntilTheRewardShows) {
+  struct Case {
+    const char* screen;
+    int stretches;  // two show the reward
+    std::vector<std::string> hits;
+    int32_t state;
+  };
+  const Case cases[] = {
+      {"main", 0, {"adventure", "sail"}, 1},  // opened, and the voyage sails on at once
+      {"adventure", 1, {"sail"}, 1},
+      {"adventure", 2, {}, 2},  // claimable at the first tick: nothing clicked
+      {"sea", 0, {}, 1},
+  };
+  for (const Case& c : cases) {
+    Rig rig(kScenes);
+    rig.game.Show(c.screen);
+    rig.game.SetCounter("adventure_stretches", c.stretches);
+    rig.states.AdventureState = 1;
+    auto ctx = rig.Context();
+    tasks::AdventureWaitToClaim(ctx);
+    EXPECT_EQ(rig.states.AdventureState, c.state) << c.screen << " " << c.stretches;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen << " " << c.stretches;
+  }
+}
+
+TEST(Adventure, ClaimTakesTheRewardAboveTheLowestLabelThenEscapeCloses) {
+  // A hint at the top of the window says "点击可领取" too; the reward is the lower one's.
+  Rig rig(kScenes, "screen adventure\nlabel 点击可领取 colour=255,255,255 at=400,80 name=hint\n");
+  rig.game.Show("adventure");
+  rig.game.SetCounter("adventure_stretches", 2);
+  auto ctx = rig.Context();
+  tasks::AdventureClaim(ctx);
+  EXPECT_EQ(rig.states.AdventureState, 3);
+  EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"chest"});
+  EXPECT_EQ(rig.game.Counter("adventure_claims"), 1);
+  tasks::AdventureClose(ctx);
+  EXPECT_EQ(rig.states.AdventureState, 4);
+  ASSERT_FALSE(rig.game.Log().empty());
+  EXPECT_EQ(rig.game.Log().back(), "key Escape");
+  EXPECT_EQ(rig.game.Shown(), "main");
+
+  Rig gone(kScenes);  // the reward went meanwhile: nothing clicked, on to closing
+  auto gone_ctx = gone.Context();
+  tasks::AdventureClaim(gone_ctx);
+  EXPECT_EQ(gone.states.AdventureState, 3);
+  EXPECT_TRUE(gone.game.Clicks().empty());
+}
+
+TEST(Adventure, AWholeVoyageUnderTheRing) {
+  Rig rig(kScenes);
+  rig.panel.SetText("按钮1", "停止");
+  rig.states.AdventureState = 1;
+  rig.ring.StartDriver(tasks::DriverId::Adventure);
+  ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty(); }, 30000));
+  EXPECT_EQ(rig.Actions(), std::vector<std::string>{"        跳过寻宝"});
+  EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"adventure", "sail", "sail", "chest"}));
+  ASSERT_FALSE(rig.game.Log().empty());
+  EXPECT_EQ(rig.game.Log().back(), "key Escape");
+  EXPECT_EQ(rig.game.Shown(), "main");
+}
+
+TEST(Adventure, TheDriverGivesUpAfter9999TicksWithoutHandingOver) {
+  testing_rig::Rig rig;  // no reward ever shows
+  rig.panel.SetChecked("选择框6", true);
+  rig.panel.SetText("按钮1", "停止");
+  rig.states.AdventureState = 1;
+  rig.ring.StartDriver(tasks::DriverId::Adventure);
+  rig.time.RunFor(9999 * 1600 - 100);
+  EXPECT_EQ(rig.time.LiveThreads(), 1) << "still waiting before its last tick";
+  rig.time.RunFor(1000);
+  EXPECT_EQ(rig.time.LiveThreads(), 0);
+  EXPECT_EQ(rig.time.StartedThreads(), 1 + 9999) << "the driver and one step a tick";
+  EXPECT_TRUE(rig.Actions().empty()) << "no hand-over";
+  EXPECT_EQ(rig.states.TreasureState, 0);
+}
+
+}  // namespace

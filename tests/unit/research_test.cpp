@@ -1,0 +1,101 @@
+#include "tasks/research.h"
+
+#include <gtest/gtest.h>
+
+#include "composed_game.h"
+#include "rig.h"
+
+namespace {
+
+using scenes::ComposedGame;
+using Rig = testing_rig::RigOf<ComposedGame>;
+
+const std::vector<std::string> kScenes = {"main", "research"};
+
+// The research under way, named again at the top of the list, above the one to click.
+const char* const kUnderWay = "screen research\nlabel 生命 colour=255,255,255 at=600,90 name=under-way\n";
+
+TEST(Research, OpenListSeesTheListOrClicksTheCooldownOrHandsOver) {
+  struct Case {
+    const char* screen;
+    int32_t state;
+    std::vector<std::string> hits;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"research", 2, {}, {"        打开科技列表"}},  // already open: nothing clicked
+      {"main", 1, {"研究冷却"}, {}},                 // opened; the next tick sees it
+      {"sea", 5, {}, {}},                             // neither: skipped without a line
+  };
+  for (const Case& c : cases) {
+    Rig rig(kScenes);
+    rig.game.Show(c.screen);
+    rig.states.ResearchState = 1;
+    auto ctx = rig.Context();
+    tasks::ResearchOpenList(ctx);
+    EXPECT_EQ(rig.states.ResearchState, c.state) << c.screen;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
+    EXPECT_EQ(rig.Actions(), c.lines) << c.screen;
+  }
+}
+
+TEST(Research, EachPriorityClicksBelowItsNameAndMovesOn) {
+  struct Case {
+    int32_t state;
+    const char* combo;
+    int selection;  // -1: none
+    int32_t next;
+    std::vector<std::string> hits;
+  };
+  const Case cases[] = {
+      {2, "组合框10", 0, 7, {"study-物理攻击"}},
+      {7, "组合框11", 6, 8, {"study-生命"}},  // the lower 生命, not the one under way
+      {8, "组合框30", 3, 3, {"study-必杀防御"}},
+      {2, "组合框10", -1, 7, {}},  // no selection: nothing found, on anyway
+  };
+  for (const Case& c : cases) {
+    Rig rig(kScenes, kUnderWay);
+    rig.game.Show("research");
+    rig.panel.SetSelection(c.combo, c.selection);
+    auto ctx = rig.Context();
+    tasks::ResearchPriorityAt(ctx, c.state);
+    EXPECT_EQ(rig.states.ResearchState, c.next) << c.combo;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << c.combo;
+  }
+  Rig away(kScenes);  // the list is not open: on to the next priority all the same
+  auto ctx = away.Context();
+  away.panel.SetSelection("组合框11", 0);
+  tasks::ResearchPriorityAt(ctx, 7);
+  EXPECT_EQ(away.states.ResearchState, 8);
+  EXPECT_TRUE(away.game.Clicks().empty());
+}
+
+TEST(Research, ThreeEqualPrioritiesStartTheSameResearchThreeTimes) {
+  Rig rig(kScenes);
+  for (const char* combo : {"组合框10", "组合框11", "组合框30"}) rig.panel.SetSelection(combo, 2);
+  rig.panel.SetText("按钮1", "停止");
+  rig.states.ResearchState = 1;
+  rig.ring.StartDriver(tasks::DriverId::Research);
+  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 2; }, 30000));
+  EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        打开科技列表", "        跳过历练"}));
+  EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"研究冷却", "study-必杀攻击", "study-必杀攻击",
+                                                      "study-必杀攻击"}));
+  EXPECT_EQ(rig.game.Counter("researches_started"), 3);
+  ASSERT_FALSE(rig.game.Log().empty());
+  EXPECT_EQ(rig.game.Log().back(), "key Escape");
+  EXPECT_EQ(rig.game.Shown(), "main");
+}
+
+TEST(Research, SkippedResearchHandsStraightOverToTheAdventure) {
+  Rig rig(kScenes);
+  rig.panel.SetChecked("选择框12", true);
+  rig.panel.SetText("按钮1", "停止");
+  rig.states.TrainRow6State = 7;
+  rig.ring.StartDriver(tasks::DriverId::TrainRow6);
+  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 2; }, 10000));
+  EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        跳过科技", "        启动历练"}));
+  EXPECT_EQ(rig.states.AdventureState, 1);
+  for (const std::string& search : rig.game.Searches()) EXPECT_EQ(search.find("研究"), std::string::npos) << search;
+}
+
+}  // namespace

@@ -38,6 +38,12 @@ struct ChoreStates {
     Counter counted_runs{0};  // entries made while the run limit was on
     Counter challenges{0};    // challenge steps, back to 0 after the third
   } arena;
+  struct Treasure {
+    Counter TreasureMissCount{0};  // ticks of step 2 in a row that found nothing
+  } treasure;
+  struct Cabin {
+    Counter CabinWaitCount{0};  // ticks spent in step 2, back to 0 at the first place's click
+  } cabin;
   struct Enhancement {
     // Enhance clicks per row.
     Counter EnhanceRow1Count{0}, EnhanceRow2Count{0}, EnhanceRow3Count{0}, EnhanceRow4Count{0};

@@ -2,9 +2,11 @@
 
 #include "tasks/adventure.h"
 #include "tasks/arena.h"
+#include "tasks/cabin.h"
 #include "tasks/chore_kit.h"
 #include "tasks/close_windows.h"
 #include "tasks/research.h"
+#include "tasks/treasure_hunt.h"
 #include "tasks/gold_mine.h"
 #include "tasks/trade_order.h"
 #include "tasks/enhancement.h"
@@ -44,12 +46,25 @@ constexpr StateEntry kResearch[] = {
 constexpr StateEntry kAdventure[] = {{1, R::Step, AdventureWaitToClaim}, {2, R::Step, AdventureClaim},
                                      {3, R::Step, AdventureClose},       {4, R::HandOver},
                                      {5, R::Idle}};
-constexpr StateEntry kTreasure[] = {{1, R::Step}, {2, R::Step}, {3, R::Step}, {4, R::Step},
-                                    {5, R::Step}, {6, R::HandOver}, {7, R::Idle}};
-constexpr StateEntry kCabin[] = {{1, R::Step},  {2, R::Step},  {3, R::Step},  {4, R::Step},
-                                 {5, R::Step},  {6, R::Step},  {7, R::Step},  {8, R::Step},
-                                 {9, R::Step},  {10, R::Step}, {11, R::Step}, {12, R::Step},
-                                 {13, R::HandOver}, {14, R::Idle}};
+constexpr StateEntry kTreasure[] = {{1, R::Step, TreasureOpen},    {2, R::Step, TreasureFindOffer},
+                                    {3, R::Step, TreasureRefresh}, {4, R::Step, TreasureStart},
+                                    {5, R::Step, TreasureConfirm}, {6, R::HandOver},
+                                    {7, R::Idle}};
+constexpr StateEntry kCabin[] = {
+    {1, R::Step, CabinOpenShip},
+    {2, R::Step, CabinFirstPlace},
+    {3, R::Step, StepAt<CabinNextPlaceAt, 3>},
+    {4, R::Step, StepAt<CabinNextPlaceAt, 4>},
+    {5, R::Step, StepAt<CabinNextPlaceAt, 5>},
+    {6, R::Step, StepAt<CabinNextPlaceAt, 6>},
+    {7, R::Step, StepAt<CabinNextPlaceAt, 7>},
+    {8, R::Step, StepAt<CabinNextPlaceAt, 8>},
+    {9, R::Step, StepAt<CabinNextPlaceAt, 9>},
+    {10, R::Step, StepAt<CabinNextPlaceAt, 10>},
+    {11, R::Step, StepAt<CabinNextPlaceAt, 11>},
+    {12, R::Step, CabinLastPlace},
+    {13, R::HandOver},
+    {14, R::Idle}};
 constexpr StateEntry kGoldMine[] = {
     {1, R::Step, GoldMineOpenMap},           {2, R::Step, GoldMineSweepYellow},
     {3, R::Step, GoldMineFinish},            {4, R::HandOver},

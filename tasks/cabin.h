@@ -1,0 +1,31 @@
+// The cabin chore (升级船舱): open the main ship, select its ten places one
+// after the other and press the orange "升级" wherever an upgrade is offered,
+// then hand over to the gold mine. Each place is reached from the orange
+// "升级贝里" at an offset of its own; a grey "升级" says the place selected has
+// nothing (more) to upgrade.
+#pragma once
+
+#include <cstdint>
+
+#include "tasks/task_context.h"
+
+namespace tasks {
+
+// State 1: the yellow "主船" is clicked where found; on to state 2.
+void CabinOpenShip(TaskContext& ctx);
+// State 2: waits for the ship; on the third tick here the first place, at
+// (507, 382), is clicked and the upgrades begin.
+void CabinFirstPlace(TaskContext& ctx);
+
+// States 3 to 11: a grey "升级" means the place is done: the next place, at
+// its offset from the orange "升级贝里", is clicked (when that is found) and
+// the chore moves on; an orange "升级" is clicked and the state kept for
+// another look; neither moves on without a click.
+void CabinNextPlaceAt(TaskContext& ctx, int32_t state);
+
+// State 12, the last place: an orange "升级" is clicked and the state kept;
+// otherwise ZeroDigitMark1 and then ZeroDigitMark2 are clicked where found
+// and the chore hands over.
+void CabinLastPlace(TaskContext& ctx);
+
+}  // namespace tasks

@@ -1,0 +1,91 @@
+#include "tasks/treasure_hunt.h"
+
+#include "tasks/chore_kit.h"
+
+namespace tasks {
+namespace {
+
+constexpr Where kGameWindow = InGameWindow();
+
+constexpr Target kWaysIn[] = {Picture("TreasureMark1"), Picture("TreasureMark2")};
+constexpr Target kOfferOpen = Label("刷新披风");  // the cape refresh shows with the offer
+constexpr Target kToTheOffer[] = {Picture("TreasureMark3"), Picture("TreasureMark4")};
+constexpr Target kBestGrade = Label("已达最高");
+constexpr Target kGoldToGoOn = Label("金币继续");
+constexpr Target kStartHunt = Label("开始寻宝");
+constexpr Target kConfirmHunt[] = {Picture("TreasureMark5"), Picture("TreasureMark6")};
+
+// The offers refreshed, by the radio unit that asks for each, in this order.
+struct Refresh {
+  const char* radio;
+  Target button;
+};
+constexpr Refresh kRefreshes[] = {
+    {"单选框3", Label("刷新帽子")},  // hats
+    {"单选框4", Label("刷新披风")},  // capes
+};
+
+constexpr int32_t kMissLimit = 6;        // empty ticks of state 2 before giving up
+constexpr int64_t kRefreshWaitMs = 100;  // after each refresh, for the offer to change
+
+// "已达最高" seen: logged, and on to starting the hunt.
+bool BestGradeReached(TaskContext& ctx) {
+  if (!Find(ctx, kBestGrade, kGameWindow)) return false;
+  ctx.log.Log("        已刷到最高");
+  ctx.states.TreasureState = 4;
+  return true;
+}
+
+}  // namespace
+
+void TreasureOpen(TaskContext& ctx) {
+  for (const Target& way : kWaysIn) {
+    if (ClickFound(ctx, way, {}, kGameWindow)) ctx.log.Log("        打开寻宝");
+  }
+  ctx.states.TreasureState = 2;
+}
+
+void TreasureFindOffer(TaskContext& ctx) {
+  Counter& misses = ctx.states.treasure.TreasureMissCount;
+  if (Find(ctx, kOfferOpen, kGameWindow)) {
+    ctx.log.Log("        无阅历刷新关闭");
+    misses = 0;
+    ctx.states.TreasureState = 3;
+  } else if (const std::optional<FirstFound> way = FindFirst(ctx, kToTheOffer, kGameWindow)) {
+    ctx.game.LeftClick(way->at);
+    misses = 0;
+  } else {
+    ++misses;
+  }
+  if (misses >= kMissLimit) {
+    misses = 0;
+    ctx.states.TreasureState = 5;
+  }
+}
+
+void TreasureRefresh(TaskContext& ctx) {
+  if (BestGradeReached(ctx)) return;
+  if (Find(ctx, kGoldToGoOn, kGameWindow)) {
+    ctx.game.KeyPress(kEscapeKey);  // no gold spent on refreshing
+    ctx.states.TreasureState = 4;
+    return;
+  }
+  for (const Refresh& r : kRefreshes) {
+    if (!ctx.panel.Checked(r.radio)) continue;
+    ClickFound(ctx, r.button, {}, kGameWindow);
+    ctx.time.Sleep(kRefreshWaitMs);
+  }
+  BestGradeReached(ctx);
+}
+
+void TreasureStart(TaskContext& ctx) {
+  ClickFound(ctx, kStartHunt, {}, kGameWindow);
+  ctx.states.TreasureState = 5;
+}
+
+void TreasureConfirm(TaskContext& ctx) {
+  ClickEachFound(ctx, kConfirmHunt, kGameWindow);
+  ctx.states.TreasureState = 6;
+}
+
+}  // namespace tasks

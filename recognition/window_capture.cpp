@@ -66,19 +66,18 @@ std::optional<platform::CapturedImage> WindowCapture::CaptureWindow(platform::Wi
 
   if (w != 0 && self_draw) {
     // No lock may be held here: drawing may wait for the thread that owns
-    // the window, which may be capturing too.
-    std::optional<platform::WindowGeometry> g = capture_.Geometry(w);
-    std::optional<platform::CapturedImage> image;
-    if (g) image = capture_.SelfDraw(w);
-    if (image) {
-      if (whole_window) return image;
+    // the window, which may be capturing too. The drawing has the whole
+    // window's size, so the window's rectangles (one more wait for that
+    // thread) are asked for only when a part of it must be cut out.
+    std::optional<platform::CapturedImage> image = capture_.SelfDraw(w);
+    if (image && (whole_window || image->width <= region.width || image->height <= region.height))
+      return image;
+    std::optional<platform::WindowGeometry> g;
+    if (image) g = capture_.Geometry(w);
+    if (g) {
       const platform::Rect& wr = g->whole;
       const platform::Rect& c = g->client;
-      if (wr.width > region.width && wr.height > region.height) {
-        return CutOut(*image, c.x - wr.x + region.x, c.y - wr.y + region.y, region.width,
-                      region.height);
-      }
-      return image;
+      return CutOut(*image, c.x - wr.x + region.x, c.y - wr.y + region.y, region.width, region.height);
     }
   }
 

@@ -6,6 +6,7 @@
 #include <QWebEngineProfile>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "assets/embedded_pictures.h"
 #include "host/qt_browser_placement.h"
@@ -81,12 +82,27 @@ void Application::Start() {
 
 void Application::OnCreated() {
   panel_->SetSelection("高级选择夹1", 0);
+  UseUsableLabelFace();
   time_.StartThread([this] { notice::FetchNotice(options_.notice_url, http_, *panel_, desktop_); });
   locator_.Start();
   BuildCatalog();
   run_.RegisterHotKeys(hot_keys_);
   auto* crop = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")), panel_.get());
   QObject::connect(crop, &QShortcut::activated, [this] { OpenCropTool(); });
+}
+
+void Application::UseUsableLabelFace() {
+  // A face name always resolves to some face; a font file that cannot be read
+  // would leave no label templates (and no practice game): the stand-in face it is.
+  const std::string stand_in = AppOptions{}.label_face;
+  const std::string& face = options_.label_face;
+  if (face == stand_in || fonts_.Measure({face, 12}, "确定", 0)) return;
+  const bool exists = std::filesystem::exists(face);
+  const std::string line = std::string(exists ? "字体文件无法读取：" : "字体文件不存在：") + face + "，改用" + stand_in;
+  log_.Log("        " + line);
+  std::fprintf(stderr, "%s (%s %s: the labels are drawn in %s)\n", line.c_str(),
+               exists ? "cannot read the font file" : "no such font file", face.c_str(), stand_in.c_str());
+  options_.label_face = stand_in;
 }
 
 void Application::BuildCatalog() {

@@ -76,6 +76,8 @@ class Application {
 
  private:
   void OnCreated();
+  // Falls back to the stand-in face, saying so, when the label face is a font file that cannot be used.
+  void UseUsableLabelFace();
   void BuildCatalog();
   void OnGo();
   void OpenBrowser(int kind);

@@ -30,6 +30,11 @@ using platform::qt::OnUiThread;
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toStdString(); }
 
+// A link's caption as the label draws it: a link to its target.
+QString LinkHtml(const QString& caption, const QString& target) {
+  return QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), caption.toHtmlEscaped());
+}
+
 QWidget* MakeWidget(const UnitSpec& u, QWidget* parent) {
   const QString caption = QString::fromUtf8(u.caption);
   switch (u.kind) {
@@ -68,7 +73,8 @@ QWidget* MakeWidget(const UnitSpec& u, QWidget* parent) {
     }
     case UnitKind::WebView: return new QWebEngineView(parent);
     case UnitKind::Hyperlink: {
-      auto* link = new QLabel(parent);
+      // The built-in caption shows until the notice brings others.
+      auto* link = new QLabel(LinkHtml(caption, QString()), parent);
       link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
       link->setOpenExternalLinks(false);
       link->setProperty("caption", caption);
@@ -315,9 +321,8 @@ void ControlPanelWindow::SetLinkTarget(std::string_view unit, const std::string&
 }
 
 void ControlPanelWindow::ShowLink(QObject* link) {
-  const QString caption = link->property("caption").toString().toHtmlEscaped();
-  const QString target = link->property("target").toString().toHtmlEscaped();
-  static_cast<QLabel*>(link)->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(target, caption));
+  static_cast<QLabel*>(link)->setText(
+      LinkHtml(link->property("caption").toString(), link->property("target").toString()));
 }
 
 int ControlPanelWindow::TimerInterval(std::string_view unit) {

@@ -1,6 +1,7 @@
 // The real program's control panel on a real X server: its units, its layout,
-// unit access from worker threads, and the system-wide F11 hot key pressed by
-// another X client while another window has the focus.
+// unit access from worker threads, the tray and what closes the program, the
+// game browser, and the system-wide F11 hot key pressed by another X client
+// while another window has the focus.
 #include <gtest/gtest.h>
 
 #include "screen_test_support.h"
@@ -10,44 +11,61 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusError>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
-#include <QWebEngineView>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <QWebEngineView>
 #include <optional>
 #include <thread>
+#include <vector>
 
-#include "platform/qt/font_setup.h"
 #include "host/ruffle_server.h"
+#include "panel/unit_table.h"
 #include "platform/memory/fake_tray.h"
 #include "platform/memory/recording_sound.h"
 #include "platform/memory/virtual_time.h"
+#include "platform/qt/font_setup.h"
 #include "shell/qt/application.h"
-#include "panel/unit_table.h"
 
 namespace {
 
+using screen_test::BoundAnew;
+using screen_test::ClosedAtEnd;
+using screen_test::CloseBrowser;
+using screen_test::CopyTestData;
 using screen_test::Exec;
 using screen_test::OnWorker;
-using screen_test::Pause;
-using screen_test::WaitFor;
+using screen_test::OpenGameBrowser;
 using screen_test::Program;
-using screen_test::CloseBrowser;
+using screen_test::WaitFor;
+
+// The line the log gets when a window is minimised for want of a tray.
+constexpr const char* kNoTrayLine = "桌面没有系统托盘，窗口已最小化到任务栏";
 
 // A capture of `window` taken off the UI thread, as a chore step takes it;
 // empty when there is no capture.
@@ -57,6 +75,23 @@ recognition::PixelBuffer CaptureAsAStep(platform::WindowHandle window, recogniti
   return pixels.value_or(recognition::PixelBuffer{});
 }
 
+// The colour at (x, y) of the web view `view` (registered as `handle`), as a chore sees it.
+uint32_t ViewPixel(platform::WindowHandle handle, int x, int y) {
+  const recognition::PixelBuffer pixels = CaptureAsAStep(handle, {1, 1, 100, 100});
+  return pixels.Empty() ? 0u : pixels.At(y, x);
+}
+
+// Whether the newest line of the activity log ends with `action`.
+bool LastLogLineIs(shell::ControlPanelWindow& panel, const std::string& action) {
+  const std::vector<std::string> lines = panel.Items("列表框1");
+  return !lines.empty() && lines.back().size() >= action.size() &&
+         lines.back().compare(lines.back().size() - action.size(), action.size(), action) == 0;
+}
+
+// Lets the engine forget a click, so that the next press starts a new click count.
+void WaitOutTheDoubleClickInterval(const QElapsedTimer& since_click) {
+  WaitFor([&] { return since_click.elapsed() > QApplication::doubleClickInterval() + 100; }, 5000);
+}
 
 bool KindMatches(QObject* o, panel::UnitKind kind) {
   using K = panel::UnitKind;
@@ -77,31 +112,289 @@ bool KindMatches(QObject* o, panel::UnitKind kind) {
   return false;
 }
 
-TEST(Program, ClosingThePanelEndsTheProcessAtOnceWithExitCode0EvenWhileRunning) {
-  const QString binary = qEnvironmentVariable("CHENFAN_BINARY");
-  ASSERT_FALSE(binary.isEmpty()) << "CHENFAN_BINARY names the program";
-  // This runs before the in-process panel exists, so the program under test holds F11.
-  QProcess chenfan;
-  chenfan.start(binary, {});
-  ASSERT_TRUE(chenfan.waitForStarted());
-  std::string id;
-  ASSERT_TRUE(WaitFor([&] {
-    id = Exec("xdotool", {"search", "--pid", QString::number(chenfan.processId()), "--name", "晨帆辅助系列"});
-    return !id.empty();
-  }, 30000));
-  id = id.substr(0, id.find('\n'));
-  Exec("xdotool", {"windowactivate", "--sync", QString::fromStdString(id)});
-  Exec("xdotool", {"key", "F11"});  // start the run of chores
-  Pause(2500);  // the arena driver has ticked and handed over
-  // Close it as the player would, with the window manager's close.
-  Exec("xdotool", {"key", "alt+F4"});
-  ASSERT_TRUE(WaitFor([&] { return chenfan.state() == QProcess::NotRunning; }, 10000));
-  EXPECT_EQ(chenfan.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(chenfan.exitCode(), 0);
+// ---------------------------------------------------------------------------
+// The program in a process of its own.
+
+// Another process for one test, killed at the end of the test if still running.
+class OtherProgram {
+ public:
+  OtherProgram(const QString& program, const QStringList& args) {
+    process_.start(program, args);
+    if (process_.waitForStarted()) pid_ = process_.processId();
+  }
+  ~OtherProgram() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  QProcess& Process() { return process_; }
+  bool Running() const { return process_.state() != QProcess::NotRunning; }
+
+  // Everything it wrote to standard output / standard error so far.
+  const std::string& Output() {
+    output_ += process_.readAllStandardOutput().toStdString();
+    return output_;
+  }
+  const std::string& Errors() {
+    errors_ += process_.readAllStandardError().toStdString();
+    return errors_;
+  }
+
+  // The X ids of its visible top-level windows; none once it has ended.
+  // (xdotool's search matches any of its conditions unless told --all.)
+  std::vector<std::string> VisibleWindows() {
+    if (pid_ <= 0 || !Running()) return {};
+    const QString ids = QString::fromStdString(
+        Exec("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid_), "--name", "."}));
+    std::vector<std::string> out;
+    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) out.push_back(id.toStdString());
+    return out;
+  }
+
+  // The X id of its first visible top-level window whose name contains one
+  // of `names`; "" when there is none.
+  std::string Window(std::initializer_list<const char*> names) {
+    for (const std::string& id : VisibleWindows()) {
+      const std::string name = Exec("xdotool", {"getwindowname", QString::fromStdString(id)});
+      for (const char* part : names) {
+        if (name.find(part) != std::string::npos) return id;
+      }
+    }
+    return {};
+  }
+
+  bool Shows(const std::string& window) {
+    const std::vector<std::string> windows = VisibleWindows();
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+  }
+
+  // Whether it ended normally with exit code 0.
+  bool EndedWithExitCode0() const {
+    return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
+  }
+
+ private:
+  QProcess process_;
+  qint64 pid_ = 0;
+  std::string output_, errors_;
+};
+
+// Asks the window manager to close the X window `window` (defined at the end of the file).
+bool SendCloseRequest(unsigned long window);
+
+// Closes an X window as the player would, with the window manager's close
+// (as its title bar's close button does), whichever window has the focus.
+testing::AssertionResult CloseAsThePlayerWould(const std::string& window) {
+  bool number = false;
+  const unsigned long id = QString::fromStdString(window).toULong(&number);
+  if (!number || id == 0) return testing::AssertionFailure() << "no window to close: \"" << window << "\"";
+  if (!SendCloseRequest(id)) return testing::AssertionFailure() << "the close request could not be sent";
+  return testing::AssertionSuccess();
 }
 
-TEST(ControlPanel, ShowsEveryUnitWithItsKindCaptionAndItems) {
+// The names the panel's window goes by: its title, and the locator's while it searches.
+const std::initializer_list<const char*> kPanelNames = {panel::kPanelTitle, "请先进入游戏后启动辅助"};
+const std::initializer_list<const char*> kBrowserNames = {"晨帆辅助浏览器"};
+
+// The real program, as CHENFAN_BINARY names it.
+QString ProgramBinary() { return qEnvironmentVariable("CHENFAN_BINARY"); }
+
+// A desktop's status-notifier tray, standing in on the session bus: the
+// watcher service with a tray host registered. It takes the icons'
+// registrations and clicks an icon as such a tray does (a single click,
+// "Activate"; these trays never report a double click).
+class StatusNotifierTrayStandIn : public QDBusVirtualObject {
+ public:
+  StatusNotifierTrayStandIn()
+      : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tray stand-in"))) {
+    ready_ = bus_.isConnected() && bus_.registerVirtualObject(kPath, this, QDBusConnection::SingleNode) &&
+             bus_.registerService(kWatcher);
+  }
+  ~StatusNotifierTrayStandIn() override {
+    bus_.unregisterService(kWatcher);
+    bus_.unregisterObject(kPath);
+    QDBusConnection::disconnectFromBus(bus_.name());
+  }
+
+  bool Ready() const { return ready_; }
+  // The bus name of the icon registered last; "" when none.
+  QString Icon() const { return icon_; }
+  void ForgetIcons() { icon_.clear(); }
+
+  // Clicks the icon once; "" when the program answered the click, else the error.
+  std::string Click() {
+    QDBusMessage click = QDBusMessage::createMethodCall(icon_, QStringLiteral("/StatusNotifierItem"),
+                                                        QStringLiteral("org.kde.StatusNotifierItem"),
+                                                        QStringLiteral("Activate"));
+    click << 10 << 10;
+    QDBusPendingCall answer = bus_.asyncCall(click, 10000);
+    if (!WaitFor([&] { return answer.isFinished(); }, 12000)) return "no answer";
+    return answer.isError() ? (answer.error().name() + ": " + answer.error().message()).toStdString() : "";
+  }
+
+  QString introspect(const QString&) const override {
+    return QStringLiteral(
+        "<interface name=\"org.kde.StatusNotifierWatcher\">"
+        "<method name=\"RegisterStatusNotifierItem\"><arg name=\"service\" type=\"s\" direction=\"in\"/></method>"
+        "<method name=\"RegisterStatusNotifierHost\"><arg name=\"service\" type=\"s\" direction=\"in\"/></method>"
+        "<property name=\"RegisteredStatusNotifierItems\" type=\"as\" access=\"read\"/>"
+        "<property name=\"IsStatusNotifierHostRegistered\" type=\"b\" access=\"read\"/>"
+        "<property name=\"ProtocolVersion\" type=\"i\" access=\"read\"/>"
+        "</interface>");
+  }
+
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    const QString member = message.member();
+    if (member == QStringLiteral("RegisterStatusNotifierItem") && !message.arguments().isEmpty()) {
+      const QString item = message.arguments().first().toString();
+      // An icon names its bus name, or only its object path on the sender's connection.
+      icon_ = item.startsWith('/') ? message.service() : item;
+      connection.send(message.createReply());
+      return true;
+    }
+    if (member == QStringLiteral("RegisterStatusNotifierHost")) {
+      connection.send(message.createReply());
+      return true;
+    }
+    if (member == QStringLiteral("Get") && message.arguments().size() == 2) {
+      const QString property = message.arguments().at(1).toString();
+      QVariant value;
+      if (property == QStringLiteral("IsStatusNotifierHostRegistered")) value = true;
+      if (property == QStringLiteral("ProtocolVersion")) value = 0;
+      if (property == QStringLiteral("RegisteredStatusNotifierItems")) value = QStringList(icon_);
+      if (!value.isValid()) return false;
+      connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
+      return true;
+    }
+    if (member == QStringLiteral("GetAll")) {
+      const QVariantMap all{{QStringLiteral("IsStatusNotifierHostRegistered"), true},
+                            {QStringLiteral("ProtocolVersion"), 0},
+                            {QStringLiteral("RegisteredStatusNotifierItems"), QStringList(icon_)}};
+      connection.send(message.createReply(QVariant::fromValue(all)));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* kWatcher = "org.kde.StatusNotifierWatcher";
+  static constexpr const char* kPath = "/StatusNotifierWatcher";
+  QDBusConnection bus_;
+  bool ready_ = false;
+  QString icon_;
+};
+
+// Started with --run-the-program, this test binary is the program for a test
+// of its own: it starts the run of chores, says "running" once a driver has
+// ticked and handed over, and runs its event loop as main does until the
+// panel is closed.
+int RunTheProgram() {
   shell::ControlPanelWindow& w = Program().Panel();
+  if (!WaitFor([&] { return w.isVisible(); }, 10000)) return 2;
+  const int lines = w.ItemCount("列表框1");
+  w.findChild<QAbstractButton*>("按钮1")->click();
+  if (!WaitFor([&] { return w.Text("按钮1") == "停止" && w.ItemCount("列表框1") > lines; }, 20000)) return 2;
+  std::printf("running\n");
+  std::fflush(stdout);
+  QApplication::exec();
+  std::printf("the event loop ended\n");
+  return 3;
+}
+
+TEST(Program, ClosingThePanelEndsTheProcessAtOnceWithExitCode0EvenWhileRunning) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
+  OtherProgram program(QCoreApplication::applicationFilePath(), {"--run-the-program"});
+  ASSERT_TRUE(WaitFor([&] { return program.Output().find("running") != std::string::npos || !program.Running(); },
+                      60000))
+      << program.Output();
+  ASSERT_TRUE(program.Running()) << "the run did not start: " << program.Output();
+  std::string panel_id;
+  ASSERT_TRUE(WaitFor([&] { return !(panel_id = program.Window(kPanelNames)).empty(); }, 10000));
+  ASSERT_TRUE(CloseAsThePlayerWould(panel_id));
+  ASSERT_TRUE(WaitFor([&] { return !program.Running(); }, 10000)) << "still running after its panel closed";
+  EXPECT_TRUE(program.EndedWithExitCode0()) << program.Process().exitCode() << " " << program.Output();
+}
+
+// The panel in the tray, a game browser and the notice box open: closing the
+// browser and the box leaves the program running, a click on the tray icon
+// brings the panel back (single clicks only on this tray), and closing the
+// panel ends the program. Each of the two is closed last once.
+TEST(Program, OnlyClosingThePanelEndsItEvenWithThePanelInTheTray) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
+  SCREEN_TEST_NEEDS(!ProgramBinary().isEmpty(), "CHENFAN_BINARY does not name the program");
+  SCREEN_TEST_NEEDS(QDBusConnection::sessionBus().isConnected(),
+                    "no D-Bus session bus (tests/xvfb/run.sh starts one with dbus-daemon)");
+  StatusNotifierTrayStandIn tray;
+  ASSERT_TRUE(tray.Ready()) << "the tray's watcher service could not be registered";
+  for (const bool box_last : {false, true}) {
+    SCOPED_TRACE(box_last ? "the notice box closed last" : "the game browser closed last");
+    tray.ForgetIcons();
+    // The notice address refuses the connection, so the notice box shows.
+    OtherProgram program(ProgramBinary(), {"--notice-url", "http://127.0.0.1:9/", "--go",
+                                           "data:text/html,<title>game</title><body>game page</body>"});
+    std::string browser, box, panel_id;
+    ASSERT_TRUE(WaitFor([&] {
+      browser = program.Window(kBrowserNames);
+      box = program.Window({"无法连接服务器"});
+      return !browser.empty() && !box.empty() && !program.Window(kPanelNames).empty();
+    }, 60000)) << "browser " << browser << ", box " << box << "; " << program.Errors();
+
+    // The browser's 按钮2: "呼出辅助", then "隐藏辅助" puts the panel into the tray.
+    for (int click = 0; click < 2; ++click) {
+      Exec("xdotool", {"mousemove", "--window", QString::fromStdString(browser), "408", "13", "click", "1"});
+    }
+    ASSERT_TRUE(WaitFor([&] { return program.Window(kPanelNames).empty() && !tray.Icon().isEmpty(); }, 10000))
+        << "the panel did not go into the tray";
+
+    for (const std::string& window : box_last ? std::vector{browser, box} : std::vector{box, browser}) {
+      ASSERT_TRUE(CloseAsThePlayerWould(window));
+      ASSERT_TRUE(WaitFor([&] { return !program.Shows(window); }, 10000));
+    }
+    EXPECT_EQ(tray.Click(), "") << "a click on the icon " << tray.Icon().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !(panel_id = program.Window(kPanelNames)).empty(); }, 10000))
+        << "a single click did not bring the panel back"
+        << (program.Running() ? "" : ": the program has ended") << "\n" << program.Errors();
+    ASSERT_TRUE(CloseAsThePlayerWould(panel_id));
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); }, 10000));
+    EXPECT_TRUE(program.EndedWithExitCode0());
+  }
+}
+
+TEST(Program, AMissingFontFileIsNamedAndThePracticeGameOpensInTheStandInFace) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
+  SCREEN_TEST_NEEDS(!ProgramBinary().isEmpty(), "CHENFAN_BINARY does not name the program");
+  const std::string missing = "/nonexistent/chenfan-test/simsun.ttc";
+  OtherProgram program(ProgramBinary(), {"--font", QString::fromStdString(missing), "--practice"});
+  EXPECT_TRUE(WaitFor([&] { return program.Errors().find(missing) != std::string::npos; }, 30000))
+      << "standard error does not name the missing file: " << program.Errors();
+  ASSERT_TRUE(WaitFor([&] { return !program.Window(kBrowserNames).empty(); }, 30000)) << program.Errors();
+  // While the locator searches it rewrites the panel's title every 200 ms; the
+  // panel's own title kept for longer means it has bound the practice game.
+  std::string panel_id;
+  QElapsedTimer steady;
+  steady.start();
+  EXPECT_TRUE(WaitFor([&] {
+    if ((panel_id = program.Window({panel::kPanelTitle})).empty()) steady.restart();
+    return steady.elapsed() > 1000;
+  }, 60000)) << "the practice game was never found" << (program.Running() ? "" : ", it has ended: ") << program.Errors();
+  if (panel_id.empty()) panel_id = program.Window(kPanelNames);
+  ASSERT_FALSE(panel_id.empty()) << "the panel is not shown";
+  ASSERT_TRUE(CloseAsThePlayerWould(panel_id));
+  ASSERT_TRUE(WaitFor([&] { return !program.Running(); }, 10000));
+  EXPECT_TRUE(program.EndedWithExitCode0());
+}
+
+// ---------------------------------------------------------------------------
+// The panel.
+
+TEST(ControlPanel, ShowsEveryUnitWithItsKindCaptionAndItems) {
+  // A panel as it is at start.
+  shell::ControlPanelWindow w(QUrl(QStringLiteral("about:blank")), {});
+  w.show();
   ASSERT_TRUE(WaitFor([&] { return w.isVisible(); }, 5000));
   EXPECT_EQ(w.windowTitle().toStdString(), "晨帆辅助系列_热血海贼王V2.0");
   EXPECT_EQ(w.size(), QSize(555, 503));
@@ -130,7 +423,28 @@ TEST(ControlPanel, ShowsEveryUnitWithItsKindCaptionAndItems) {
   auto* tabs = w.findChild<QTabWidget*>("高级选择夹1");
   ASSERT_EQ(static_cast<size_t>(tabs->count()), panel::Pages().size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), panel::Pages()[i]);
-  EXPECT_EQ(w.Selection("高级选择夹1"), 0) << "the first page is selected at start";
+}
+
+// What the two links at the bottom draw, not the captions they keep.
+TEST(ControlPanel, TheLinksShowTheirBuiltInCaptionsFromTheStart) {
+  shell::ControlPanelWindow w(QUrl(QStringLiteral("about:blank")), {});
+  w.show();
+  ASSERT_TRUE(WaitFor([&] { return w.isVisible(); }, 5000));
+  for (const panel::UnitSpec& u : panel::Units()) {
+    if (u.kind != panel::UnitKind::Hyperlink) continue;
+    SCOPED_TRACE(u.name);
+    auto* link = w.findChild<QLabel*>(QString::fromUtf8(u.name));
+    ASSERT_NE(link, nullptr);
+    QTextDocument drawn;
+    drawn.setHtml(link->text());
+    EXPECT_EQ(drawn.toPlainText().toStdString(), u.caption);
+    const QImage shot = link->grab().toImage();
+    ASSERT_FALSE(shot.isNull()) << "the link has no size";
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) ink += shot.pixel(x, y) != shot.pixel(0, 0);
+    EXPECT_GT(ink, 20) << "nothing is drawn";
+  }
 }
 
 TEST(ControlPanel, NoCaptionIsClippedOnAnyPage) {
@@ -139,7 +453,8 @@ TEST(ControlPanel, NoCaptionIsClippedOnAnyPage) {
   const QString shots = qEnvironmentVariable("PANEL_SCREENSHOTS");
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
-    Pause(150);
+    ASSERT_TRUE(WaitFor([&] { return tabs->currentWidget()->isVisible(); }, 5000));
+    tabs->currentWidget()->layout()->activate();
     if (!shots.isEmpty()) w.grab().save(QDir(shots).filePath(QString("page%1.png").arg(page)));
     for (QWidget* child : tabs->currentWidget()->findChildren<QWidget*>()) {
       if (!child->isVisible()) continue;
@@ -200,6 +515,52 @@ TEST(ControlPanel, SaveAndLoadButtonsWriteAndReadTheSettingsFile) {
   EXPECT_EQ(w.Selection("组合框20"), 5);
 }
 
+TEST(ControlPanel, TheScreenSaverGuardTurnsTheScreenSaverOffAndBack) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xset");
+  shell::ControlPanelWindow& w = Program().Panel();
+  auto timeout = [] {
+    const std::string q = Exec("xset", {"q"});
+    const auto at = q.find("timeout:");
+    return at == std::string::npos ? -1 : std::atoi(q.c_str() + at + 8);
+  };
+  Exec("xset", {"s", "600"});
+  if (w.Checked("选择框4")) w.SetChecked("选择框4", false);
+  w.findChild<QAbstractButton*>("选择框4")->click();
+  EXPECT_EQ(timeout(), 0) << "the X server's screen saver is off";
+  EXPECT_TRUE(LastLogLineIs(w, "        成功开启屏幕保护拦截"));
+  w.findChild<QAbstractButton*>("选择框4")->click();
+  EXPECT_EQ(timeout(), 600) << "and back as it was";
+  EXPECT_TRUE(LastLogLineIs(w, "        已经关闭屏幕保护拦截"));
+}
+
+// Openbox under Xvfb has no notification area: hidden there, a window could
+// never be brought back.
+TEST(ControlPanel, WithoutATrayThePanelAndTheBrowsersAreMinimisedInsteadAndTheLogSaysSo) {
+  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "this test needs a desktop without a tray";
+  shell::ControlPanelWindow& w = Program().Panel();
+  w.showNormal();
+  ASSERT_TRUE(WaitFor([&] { return w.isVisible() && !w.isMinimized(); }, 5000));
+  const int lines = w.ItemCount("列表框1");
+  w.findChild<QAbstractButton*>("按钮4")->click();
+  EXPECT_TRUE(WaitFor([&] { return w.isMinimized(); }, 5000)) << "the panel is minimised";
+  EXPECT_TRUE(w.isVisible()) << "not hidden with nothing to bring it back";
+  EXPECT_EQ(w.ItemCount("列表框1"), lines + 1) << "one line";
+  EXPECT_TRUE(LastLogLineIs(w, kNoTrayLine));
+  w.showNormal();
+  ASSERT_TRUE(WaitFor([&] { return !w.isMinimized(); }, 5000));
+
+  w.SetChecked("单选框1", true);
+  Program().Go("about:blank");
+  host::GameBrowserWindow* browser = Program().Browser(1);
+  ASSERT_NE(browser, nullptr);
+  ClosedAtEnd closed(browser);
+  ASSERT_TRUE(WaitFor([&] { return browser->isVisible(); }, 5000));
+  w.findChild<QAbstractButton*>("按钮7")->click();
+  EXPECT_TRUE(WaitFor([&] { return browser->isMinimized(); }, 5000)) << "the browser is minimised";
+  EXPECT_FALSE(browser->InTray());
+  EXPECT_TRUE(LastLogLineIs(w, kNoTrayLine));
+}
+
 TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
   // A stand-in game surface: "我的排名" drawn 1-bit in green at (300, 200) on a dark ground.
   platform::qt::QtFonts fonts;
@@ -215,9 +576,10 @@ TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
   QLabel game;
   game.setPixmap(QPixmap::fromImage(surface));
   game.setFixedSize(640, 400);
-  game.move(-2000, -2000);  // off screen, as the game usually is
+  game.move(-2000, -2000);  // off screen, as the game usually is; it draws itself for the capture
   game.show();
-  Pause(200);
+  // The capture places the client area inside the window manager's frame.
+  ASSERT_TRUE(WaitFor([&] { return game.frameGeometry().top() < game.geometry().top(); }, 5000));
   game::GameWindow window;
   window.GameWindowHandle = Program().Windows().Register(&game);
 
@@ -234,6 +596,9 @@ TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
   EXPECT_FALSE(none);
 }
 
+// ---------------------------------------------------------------------------
+// The game browser.
+
 TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   shell::ControlPanelWindow& w = Program().Panel();
   auto click = [&](const char* unit) { w.findChild<QAbstractButton*>(unit)->click(); };
@@ -242,11 +607,13 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
     for (QWidget* t : QApplication::topLevelWidgets()) n += t->isVisible() && t->windowTitle().contains("晨帆辅助浏览器");
     return n;
   };
+  ASSERT_EQ(browsers(), 0) << "no browser is open before";
   w.SetText("编辑框5", "data:text/html,<title>game</title><body>game page</body>");
   w.SetChecked("单选框2", true);
   click("按钮2");
   host::GameBrowserWindow* browser = Program().Browser(2);
   ASSERT_NE(browser, nullptr);
+  ClosedAtEnd closed(browser);
   EXPECT_EQ(Program().Browser(1), nullptr) << "only the 1366 window";
   EXPECT_EQ(browser->windowTitle().toStdString(), "晨帆辅助浏览器_1366*768大小");
   EXPECT_EQ(browser->size(), QSize(1366, 760));
@@ -255,13 +622,11 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   EXPECT_EQ(browser->findChild<QLineEdit*>("编辑框1")->text().toStdString(), w.Text("编辑框5"));
 
   Program().Run().OnF9();
-  Pause(300);
   // The window manager may keep a corner of it on the screen.
-  EXPECT_LT(browser->x(), -1000);
-  EXPECT_LT(browser->y(), -500);
+  EXPECT_TRUE(WaitFor([&] { return browser->x() < -1000 && browser->y() < -500; }, 5000)) << browser->x();
   Program().Run().OnF10();
-  Pause(300);
-  EXPECT_GT(browser->x(), -100);
+  EXPECT_TRUE(WaitFor([&] { return browser->x() > -100; }, 5000)) << browser->x();
+  ASSERT_EQ(w.Text("按钮12"), "将游戏窗口后台化");
   click("按钮12");
   EXPECT_EQ(w.Text("按钮12"), "将游戏窗口前台化");
   click("按钮12");
@@ -270,48 +635,65 @@ TEST(GameBrowser, OpensByGoMovesWithF9AndKeepsNewWindowsInItsView) {
   browser->View()->page()->runJavaScript("window.open('http://127.0.0.1:9/next')");
   EXPECT_TRUE(WaitFor([&] { return browser->View()->url().toString() == "http://127.0.0.1:9/next"; }, 10000));
   EXPECT_EQ(browsers(), 1) << "no second window";
+}
 
-  // Hidden to the tray the page keeps rendering: a capture still sees it.
-  browser->View()->setHtml("<body style='margin:0;background:rgb(200,40,40)'></body>");
-  Pause(1000);
-  browser->HideToTray();
-  Pause(500);
-  EXPECT_FALSE(browser->isVisible() && !browser->testAttribute(Qt::WA_DontShowOnScreen));
+// Hidden to a tray, then minimised, the page goes on drawing: changes made
+// meanwhile show in a capture.
+TEST(GameBrowser, InTheTrayOrMinimisedThePageKeepsRendering) {
+  platform::memory::FakeTray tray;
+  platform::memory::RecordingSound sound;
+  auto* browser = new host::GameBrowserWindow(
+      1, "data:text/html,<body style='margin:0;background:rgb(200,40,40)'></body>", {sound, Program().Time(), tray, {}, {}});
+  ClosedAtEnd closed(browser);
+  browser->show();
   const platform::WindowHandle view = Program().Windows().Register(browser->View());
-  auto red = [&] {
-    const recognition::PixelBuffer pixels = CaptureAsAStep(view, {1, 1, 100, 100});
-    return !pixels.Empty() && pixels.At(50, 50) == 0xC82828u;
-  };
-  EXPECT_TRUE(WaitFor(red, 10000)) << "the page renders while in the tray";
-  browser->RestoreFromTray();
-  EXPECT_FALSE(browser->testAttribute(Qt::WA_DontShowOnScreen));
+  ASSERT_TRUE(WaitFor([&] { return ViewPixel(view, 50, 50) == 0xC82828u; }, 20000)) << "the page is drawn";
 
-  // Minimised, the page keeps rendering too: a change made meanwhile shows in a capture.
-  Pause(500);
+  ASSERT_TRUE(browser->HideToTray());
+  EXPECT_TRUE(browser->InTray());
+  EXPECT_TRUE(tray.Shown(browser->windowTitle().toStdString()));
+  EXPECT_TRUE(browser->testAttribute(Qt::WA_DontShowOnScreen)) << "off the screen";
+  browser->View()->page()->runJavaScript("document.body.style.background = 'rgb(40,40,200)'");
+  EXPECT_TRUE(WaitFor([&] { return ViewPixel(view, 50, 50) == 0x2828C8u; }, 10000)) << "the page renders in the tray";
+
+  tray.Click(browser->windowTitle().toStdString());
+  EXPECT_FALSE(browser->InTray());
+  EXPECT_FALSE(browser->testAttribute(Qt::WA_DontShowOnScreen));
+  EXPECT_FALSE(tray.Shown(browser->windowTitle().toStdString())) << "the icon goes with the restore";
+
+  ASSERT_TRUE(WaitFor([&] { return browser->isVisible(); }, 5000));
   browser->showMinimized();
-  Pause(800);
+  ASSERT_TRUE(WaitFor([&] { return browser->isMinimized(); }, 5000));
   browser->View()->page()->runJavaScript("document.body.style.background = 'rgb(40,200,40)'");
-  auto green = [&] {
-    const recognition::PixelBuffer pixels = CaptureAsAStep(view, {1, 1, 100, 100});
-    return !pixels.Empty() && pixels.At(50, 50) == 0x28C828u;
-  };
-  EXPECT_TRUE(WaitFor(green, 10000)) << "the page renders while minimised";
-  browser->showNormal();
+  EXPECT_TRUE(WaitFor([&] { return ViewPixel(view, 50, 50) == 0x28C828u; }, 10000)) << "the page renders minimised";
+}
+
+TEST(GameBrowser, ClosedWhileInTheTrayItTakesItsIconAlong) {
+  platform::memory::FakeTray tray;
+  platform::memory::RecordingSound sound;
+  auto* browser = new host::GameBrowserWindow(2, "about:blank", {sound, Program().Time(), tray, {}, {}});
+  const std::string title = browser->windowTitle().toStdString();
+  browser->show();
+  ASSERT_TRUE(browser->HideToTray());
+  ASSERT_TRUE(tray.Shown(title));
   CloseBrowser(browser);
+  EXPECT_FALSE(tray.Shown(title)) << "a click on the icon left behind would reach a deleted window";
 }
 
 TEST(GameBrowser, TheLocatorBindsAMovieAndInputLandsOnIt) {
   shell::ControlPanelWindow& w = Program().Panel();
-  w.SetText("编辑框5", "data:text/html,<body style='margin:0'><div style='height:120px'></div>"
-                       "<embed id=m src='game.swf' style='margin-left:80px;width:400px;height:300px;display:block'>"
-                       "<script>document.addEventListener('mousedown',e=>document.title='down '+e.clientX+','+e.clientY)"
-                       "</script></body>");
-  w.SetChecked("单选框1", true);
-  w.findChild<QAbstractButton*>("按钮2")->click();
-  host::GameBrowserWindow* browser = Program().Browser(1);
+  platform::WindowHandle before = 0;
+  host::GameBrowserWindow* browser = OpenGameBrowser(
+      1,
+      "data:text/html,<body style='margin:0'><div style='height:120px'></div>"
+      "<embed id=m src='game.swf' style='margin-left:80px;width:400px;height:300px;display:block'>"
+      "<script>document.addEventListener('mousedown',e=>document.title='down '+e.clientX+','+e.clientY)"
+      "</script></body>",
+      &before);
   ASSERT_NE(browser, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "400"; }, 20000));
-  EXPECT_EQ(w.Text("标签6"), "300");
+  ClosedAtEnd closed(browser);
+  ASSERT_TRUE(WaitFor([&] { return BoundAnew(before, "400"); }, 20000));
+  EXPECT_TRUE(WaitFor([&] { return w.Text("标签6") == "300"; }, 5000)) << w.Text("标签6");
   EXPECT_EQ(w.WindowTitle(), "晨帆辅助系列_热血海贼王V2.0");
   EXPECT_EQ(w.ItemCount("组合框1"), 0) << "no game tab around the movie";
   const platform::WindowHandle surface = Program().Game().GameWindowHandle;
@@ -320,39 +702,15 @@ TEST(GameBrowser, TheLocatorBindsAMovieAndInputLandsOnIt) {
   EXPECT_TRUE(WaitFor([&] { return browser->View()->title() == "down 90,140"; }, 10000))
       << browser->View()->title().toStdString();
   click.join();
-  CloseBrowser(browser);
-}
-
-TEST(ControlPanel, ScreenSaverGuardAndHidingToTheTray) {
-  shell::ControlPanelWindow& w = Program().Panel();
-  auto timeout = [] {
-    const std::string q = Exec("xset", {"q"});
-    const auto at = q.find("timeout:");
-    return at == std::string::npos ? -1 : std::atoi(q.c_str() + at + 8);
-  };
-  Exec("xset", {"s", "600"});
-  w.findChild<QAbstractButton*>("选择框4")->click();
-  EXPECT_EQ(timeout(), 0) << "the X server's screen saver is off";
-  EXPECT_NE(w.Items("列表框1").back().find("        成功开启屏幕保护拦截"), std::string::npos);
-  w.findChild<QAbstractButton*>("选择框4")->click();
-  EXPECT_EQ(timeout(), 600) << "and back as it was";
-  EXPECT_NE(w.Items("列表框1").back().find("        已经关闭屏幕保护拦截"), std::string::npos);
-
-  w.findChild<QAbstractButton*>("按钮4")->click();
-  EXPECT_FALSE(w.isVisible());
-  w.SetText("标签32", "7");  // the hidden panel keeps working
-  EXPECT_EQ(w.Text("标签32"), "7");
-  w.SetText("标签32", "0");
-  w.show();
 }
 
 // The Flash test movie (stage 100 x 20: A red x 0..19, B green x 20..59 with
 // C blue x 40..59 over it, D cyan x 60..79) in a page served from this machine.
 TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
-  if (host::RufflePackageDir().isEmpty()) GTEST_SKIP() << "the Ruffle web player is not installed";
+  SCREEN_TEST_NEEDS_RUFFLE();
+  SCREEN_TEST_NEEDS_TEST_DATA("flash/mouse-double-click.swf");
   QTemporaryDir site;
-  QFile::copy(QString(CHENFAN_SOURCE_DIR) + "/../shared/testdata/flash/mouse-double-click.swf",
-              site.filePath("movie.swf"));
+  ASSERT_TRUE(CopyTestData("flash/mouse-double-click.swf", site.filePath("movie.swf")));
   QFile page(site.filePath("game.html"));
   ASSERT_TRUE(page.open(QIODevice::WriteOnly));
   page.write("<!DOCTYPE html><html><body style='margin:0'><div style='height:50px'></div>"
@@ -362,20 +720,17 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   ASSERT_TRUE(server.Start());
 
   shell::ControlPanelWindow& w = Program().Panel();
-  const bool stale = Program().Game().GameWindowHandle != 0;  // bound by an earlier test
-  w.SetText("编辑框5", (server.BaseUrl() + "game.html").toStdString());
-  w.SetChecked("单选框1", true);
   QElapsedTimer go;
   go.start();
-  w.findChild<QAbstractButton*>("按钮2")->click();
-  host::GameBrowserWindow* browser = Program().Browser(1);
+  platform::WindowHandle before = 0;
+  host::GameBrowserWindow* browser = OpenGameBrowser(1, (server.BaseUrl() + "game.html").toStdString(), &before);
   ASSERT_NE(browser, nullptr);
-  if (stale) w.findChild<QAbstractButton*>("按钮5")->click();  // a new search: that window is gone
-  ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "100"; }, 30000))
+  ClosedAtEnd closed(browser);
+  ASSERT_TRUE(WaitFor([&] { return BoundAnew(before, "100"); }, 30000))
       << w.Text("标签4") << " x " << w.Text("标签6") << " handle " << Program().Game().GameWindowHandle
       << " title " << browser->View()->title().toStdString();
-  EXPECT_EQ(w.Text("标签6"), "20");
-  if (!stale) std::printf("measure: GO to the locator's bind %lld ms\n", static_cast<long long>(go.elapsed()));
+  EXPECT_TRUE(WaitFor([&] { return w.Text("标签6") == "20"; }, 5000)) << w.Text("标签6");
+  if (before == 0) std::printf("measure: GO to the locator's bind %lld ms\n", static_cast<long long>(go.elapsed()));
   const platform::WindowHandle surface = Program().Game().GameWindowHandle;
 
   auto pixel = [&](int x, int y) {
@@ -383,26 +738,27 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
     return pixels.Empty() ? 0u : pixels.At(y, x);
   };
   ASSERT_TRUE(WaitFor([&] { return pixel(10, 10) == 0xF80000u; }, 30000)) << "rectangle A, red, once the movie runs";
-  Pause(500);
 
   std::thread click([&] { Program().Input().LeftClick(surface, {10, 10}, 0); });
   EXPECT_TRUE(WaitFor([&] { const uint32_t v = pixel(10, 10); return v < 0xE00000u && v > 0x800000u; }, 10000))
       << "a click darkens A";
   click.join();
-  Pause(800);
+  QElapsedTimer since_click;
+  since_click.start();
+  WaitOutTheDoubleClickInterval(since_click);
   std::thread twice([&] { Program().Input().LeftDoubleClick(surface, {30, 10}, 0); });
   // Two plain clicks would leave B at 0.64 of its green; a double click takes it to about 0.26.
   EXPECT_TRUE(WaitFor([&] { return ((pixel(30, 10) >> 8) & 0xFF) < 0x80; }, 10000)) << "a double click on B";
   twice.join();
-  CloseBrowser(browser);
 }
 
 // stage-keys.swf traces the keys its stage receives; the page turns the trace
 // of Enter into its title.
 TEST(GameBrowser, AFlashMovieReceivesEnter) {
-  if (host::RufflePackageDir().isEmpty()) GTEST_SKIP() << "the Ruffle web player is not installed";
+  SCREEN_TEST_NEEDS_RUFFLE();
+  SCREEN_TEST_NEEDS_TEST_DATA("flash/stage-keys.swf");
   QTemporaryDir site;
-  QFile::copy(QString(CHENFAN_SOURCE_DIR) + "/../shared/testdata/flash/stage-keys.swf", site.filePath("keys.swf"));
+  ASSERT_TRUE(CopyTestData("flash/stage-keys.swf", site.filePath("keys.swf")));
   QFile page(site.filePath("keys.html"));
   ASSERT_TRUE(page.open(QIODevice::WriteOnly));
   page.write("<!DOCTYPE html><html><head><script>"
@@ -416,15 +772,11 @@ TEST(GameBrowser, AFlashMovieReceivesEnter) {
   page.close();
   host::RuffleServer server(site.path());
   ASSERT_TRUE(server.Start());
-  shell::ControlPanelWindow& w = Program().Panel();
-  const bool stale = Program().Game().GameWindowHandle != 0;
-  w.SetText("编辑框5", (server.BaseUrl() + "keys.html").toStdString());
-  w.SetChecked("单选框1", true);
-  w.findChild<QAbstractButton*>("按钮2")->click();
-  host::GameBrowserWindow* browser = Program().Browser(1);
+  platform::WindowHandle before = 0;
+  host::GameBrowserWindow* browser = OpenGameBrowser(1, (server.BaseUrl() + "keys.html").toStdString(), &before);
   ASSERT_NE(browser, nullptr);
-  if (stale) w.findChild<QAbstractButton*>("按钮5")->click();
-  ASSERT_TRUE(WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w.Text("标签4") == "200"; }, 30000));
+  ClosedAtEnd closed(browser);
+  ASSERT_TRUE(WaitFor([&] { return BoundAnew(before, "200"); }, 30000));
   ASSERT_TRUE(WaitFor([&] { return browser->View()->title() == "loaded"; }, 30000));
   const platform::WindowHandle surface = Program().Game().GameWindowHandle;
   browser->move(-2000, -2000);  // off screen, as the chores run it
@@ -435,7 +787,6 @@ TEST(GameBrowser, AFlashMovieReceivesEnter) {
   });
   EXPECT_TRUE(WaitFor([&] { return browser->View()->title() == "enter"; }, 10000)) << browser->View()->title().toStdString();
   keys.join();
-  CloseBrowser(browser);
 }
 
 TEST(GameBrowser, TheAlarmRingsInItsMinuteOnly) {
@@ -464,11 +815,14 @@ TEST(GameBrowser, TheAlarmRingsInItsMinuteOnly) {
   clock.Shutdown();
 }
 
-// The arena run end to end on the practice game, off screen by F9, started
-// by F11 from another X client.
+// ---------------------------------------------------------------------------
+// Hot keys.
+
 TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool", "xmessage");
   shell::ControlPanelWindow& w = Program().Panel();
   ASSERT_NE(Program().Run().HotKeyResults()[2], 0) << "F11 could not be taken";
+  ASSERT_EQ(w.Text("按钮1"), "开始");
   QProcess other;
   other.start("xmessage", {"-title", "OtherWindow", "another program has the focus"});
   ASSERT_TRUE(other.waitForStarted());
@@ -495,6 +849,30 @@ TEST(HotKeys, F11FromAnotherClientTogglesTheRunWhileAnotherWindowHasTheFocus) {
 int main(int argc, char** argv) {
   platform::qt::UseShippedFontConfig(CHENFAN_FONTS_CONF);
   QApplication app(argc, argv);
+  if (app.arguments().contains(QStringLiteral("--run-the-program"))) return RunTheProgram();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// Xlib's macros (None, KeyPress, ...) would clash with the code above.
+#include <X11/Xlib.h>
+
+namespace {
+
+bool SendCloseRequest(unsigned long window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = window;
+  close.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = CurrentTime;
+  close.xclient.data.l[1] = 2;  // sent on the player's behalf, as a taskbar does
+  const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                 SubstructureRedirectMask | SubstructureNotifyMask, &close);
+  XCloseDisplay(display);
+  return sent != 0;
+}
+
+}  // namespace

@@ -2,10 +2,13 @@
 // small helpers for tests that drive it.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+#include <string>
 
 #include "shell/qt/application.h"
 
@@ -17,8 +20,21 @@ inline void CloseBrowser(QWidget* browser) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The program's own panel in this process, made on first use (a test that
-// runs a separate program runs before it, so that program can take the hot keys).
+// Closes a window when the test ends, however it ends, unless it is gone already.
+class ClosedAtEnd {
+ public:
+  explicit ClosedAtEnd(QWidget* window) : window_(window) {}
+  ~ClosedAtEnd() {
+    if (window_) CloseBrowser(window_);
+  }
+  ClosedAtEnd(const ClosedAtEnd&) = delete;
+  ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+// The program's own panel in this process, made on first use.
 inline shell::Application& Program() {
   static shell::Application* app = [] {
     shell::AppOptions options;
@@ -30,6 +46,30 @@ inline shell::Application& Program() {
     return a;
   }();
   return *app;
+}
+
+// Opens the game browser of `kind` (1 or 2) on `address` as the panel's "GO"
+// does. A game window bound earlier belonged to a browser that is gone, so
+// the locator is made to search anew (按钮5); that window's handle is kept
+// in `*before` for BoundAnew. The measured size is cleared.
+inline host::GameBrowserWindow* OpenGameBrowser(int kind, const std::string& address,
+                                                platform::WindowHandle* before) {
+  shell::Application& program = Program();
+  shell::ControlPanelWindow& panel = program.Panel();
+  *before = program.Game().GameWindowHandle;
+  panel.SetText("标签4", "");
+  panel.SetText("标签6", "");
+  panel.SetChecked(kind == 1 ? "单选框1" : "单选框2", true);
+  program.Go(address);
+  if (*before != 0) panel.findChild<QAbstractButton*>("按钮5")->click();
+  return program.Browser(kind);
+}
+
+// Whether the locator has bound a game window other than `before` and
+// measured it `width` pixels wide.
+inline bool BoundAnew(platform::WindowHandle before, const std::string& width) {
+  const platform::WindowHandle now = Program().Game().GameWindowHandle;
+  return now != 0 && now != before && Program().Panel().Text("标签4") == width;
 }
 
 }  // namespace screen_test

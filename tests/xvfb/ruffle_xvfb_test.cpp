@@ -29,7 +29,7 @@ namespace {
 using screen_test::WaitFor;
 
 // The shared test movies, in the folder beside the repository.
-const QString kFlashDir = QStringLiteral(CHENFAN_SOURCE_DIR "/../shared/testdata/flash");
+const QString kFlashDir = screen_test::TestDataPath(QStringLiteral("flash"));
 
 // Sends a request in the given pieces (each one on the wire before the next)
 // and returns everything the server sent until it closed the connection.
@@ -56,8 +56,8 @@ QByteArray HeadOf(const QByteArray& reply) { return reply.left(reply.indexOf("\r
 QByteArray BodyOf(const QByteArray& reply) { return reply.mid(reply.indexOf("\r\n\r\n") + 4); }
 
 TEST(RuffleServer, ServesPackageFilesOnly) {
+  SCREEN_TEST_NEEDS_RUFFLE();
   const QString dir = host::RufflePackageDir();
-  if (dir.isEmpty()) GTEST_SKIP() << "the Ruffle web player is not installed (npm ci --prefix host/ruffle)";
   host::RuffleServer server(dir);
   ASSERT_TRUE(server.Start());
   ASSERT_NE(server.Port(), 0);
@@ -158,8 +158,9 @@ void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons button
 }
 
 TEST(RufflePage, PlaysFlashMovieAndTakesClicks) {
+  SCREEN_TEST_NEEDS_RUFFLE();
+  SCREEN_TEST_NEEDS_TEST_DATA("flash/mouse-double-click.swf");
   const QString dir = host::RufflePackageDir();
-  if (dir.isEmpty()) GTEST_SKIP() << "the Ruffle web player is not installed (npm ci --prefix host/ruffle)";
   host::RuffleServer ruffle(dir);
   host::RuffleServer movies(kFlashDir);
   ASSERT_TRUE(ruffle.Start());

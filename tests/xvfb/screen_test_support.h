@@ -1,13 +1,21 @@
-// Helpers of the screen tests: letting the UI run while waiting, and running
-// other X clients (xdotool, xmessage).
+// Helpers of the screen tests: letting the UI run while waiting, running other
+// X clients (xdotool, xmessage), the shared test files, and what a test does
+// when something it needs is missing.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -47,4 +55,65 @@ inline std::string Exec(const QString& program, const QStringList& args) {
   return p.readAllStandardOutput().trimmed().toStdString();
 }
 
+// Under continuous integration (CI=true) nothing a test needs may be missing.
+inline bool UnderCi() { return qgetenv("CI") == "true"; }
+
+// The first of `programs` that is not on the PATH, or "" when all are.
+inline std::string MissingProgram(std::initializer_list<const char*> programs) {
+  for (const char* program : programs) {
+    if (QStandardPaths::findExecutable(QString::fromUtf8(program)).isEmpty()) return program;
+  }
+  return {};
+}
+
+// Where a test file of the shared test data lies: ../shared/testdata beside the repository.
+inline QString TestDataPath(const QString& relative) {
+#ifdef CHENFAN_SOURCE_DIR
+  return QStringLiteral(CHENFAN_SOURCE_DIR "/../shared/testdata/") + relative;
+#else
+  return QStringLiteral("../shared/testdata/") + relative;
+#endif
+}
+
+// Copies the shared test file `relative` to `to`; the failure names the file.
+inline testing::AssertionResult CopyTestData(const QString& relative, const QString& to) {
+  const QString from = TestDataPath(relative);
+  if (!QFileInfo::exists(from)) return testing::AssertionFailure() << "the test file " << from.toStdString() << " is missing";
+  if (!QFile::copy(from, to)) {
+    return testing::AssertionFailure() << "could not copy " << from.toStdString() << " to " << to.toStdString();
+  }
+  return testing::AssertionSuccess();
+}
+
 }  // namespace screen_test
+
+// Ends the test when `ready` is false and says why (`why` streams into the
+// message): outside CI it is skipped, under CI it fails, so a missing Ruffle,
+// test file or X client never lets a CI run pass untested.
+#define SCREEN_TEST_NEEDS(ready, why)                                              \
+  do {                                                                             \
+    if (!(ready)) {                                                                \
+      if (::screen_test::UnderCi()) {                                              \
+        FAIL() << why << " (required under CI)";                                   \
+      } else {                                                                     \
+        GTEST_SKIP() << why;                                                       \
+      }                                                                            \
+    }                                                                              \
+  } while (false)
+
+// The X clients a test runs.
+#define SCREEN_TEST_NEEDS_PROGRAMS(...)                                                             \
+  do {                                                                                              \
+    const std::string screen_test_missing = ::screen_test::MissingProgram({__VA_ARGS__});           \
+    SCREEN_TEST_NEEDS(screen_test_missing.empty(), screen_test_missing << " is not installed");     \
+  } while (false)
+
+// A file of the shared test data (../shared/testdata beside the repository).
+#define SCREEN_TEST_NEEDS_TEST_DATA(relative)                                                      \
+  SCREEN_TEST_NEEDS(QFileInfo::exists(::screen_test::TestDataPath(relative)),                      \
+                    "the test file " << ::screen_test::TestDataPath(relative).toStdString() << " is missing")
+
+// The Ruffle web player, which plays the Flash test movies (needs host/ruffle_server.h).
+#define SCREEN_TEST_NEEDS_RUFFLE()                  \
+  SCREEN_TEST_NEEDS(!host::RufflePackageDir().isEmpty(), \
+                    "the Ruffle web player is not installed (scripts/setup.sh fetches it with npm)")

@@ -75,7 +75,7 @@ recognition::PixelBuffer CaptureAsAStep(platform::WindowHandle window, recogniti
   return pixels.value_or(recognition::PixelBuffer{});
 }
 
-// The colour at (x, y) of the web view `view` (registered as `handle`), as a chore sees it.
+// The colour at (x, y) of the registered window `handle`, as a chore sees it.
 uint32_t ViewPixel(platform::WindowHandle handle, int x, int y) {
   const recognition::PixelBuffer pixels = CaptureAsAStep(handle, {1, 1, 100, 100});
   return pixels.Empty() ? 0u : pixels.At(y, x);

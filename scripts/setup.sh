@@ -13,7 +13,7 @@ packages=(
   # run: the X11 platform plugin, the Chinese UI face and the game's bitmap Song face
   qt6-qpa-plugins fontconfig fonts-wqy-microhei xfonts-wqy
   # screen tests: a private X server, a window manager and X clients
-  xvfb openbox xdotool x11-utils x11-xserver-utils
+  xvfb openbox xdotool x11-utils x11-xserver-utils dbus-daemon
 )
 
 # Node.js and npm fetch the Ruffle web player; any recent ones will do.

@@ -148,6 +148,7 @@ class GameSurfacePage : public ::testing::Test {
 };
 
 TEST_F(GameSurfacePage, CapturedAndDrivenShownCoveredAndOffScreenWithoutMovingThePointer) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool", "xmessage");
   QCursor::setPos(5, 5);
   Pause(100);
   const QPoint pointer = QCursor::pos();

@@ -124,6 +124,7 @@ size_t Index(const std::vector<std::string>& a, const char* line) {
 }
 
 TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
   PracticeSession game;
   ASSERT_TRUE(game.Ready());
   shell::ControlPanelWindow& w = game.Panel();
@@ -160,6 +161,7 @@ TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
 }
 
 TEST(PracticeGame, EnhancementAndTrainingFromF11ToResearch) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
   PracticeSession game;
   ASSERT_TRUE(game.Ready());
   shell::ControlPanelWindow& w = game.Panel();
@@ -208,6 +210,7 @@ void PostClick(QWidget* w, QPoint at) {
 }
 
 TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
   PracticeSession game;
   ASSERT_TRUE(game.Ready());
   QElapsedTimer clock;

@@ -201,6 +201,47 @@ TEST(PracticeGame, EnhancementAndTrainingFromF11ToResearch) {
   EXPECT_NE(state.find("\"screen\":\"main\""), std::string::npos);
 }
 
+TEST(PracticeGame, ResearchAdventureTreasureHuntAndCabinFromF11ToTheGoldMine) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  shell::ControlPanelWindow& w = game.Panel();
+  for (const char* box : {"选择框5", "选择框12", "选择框6", "选择框13"}) w.SetChecked(box, true);
+  w.SetSelection("组合框10", 0);  // "物理攻击"
+  w.SetSelection("组合框11", 6);  // "生命"
+  w.SetSelection("组合框30", 0);  // "物理攻击" again
+  w.SetChecked("单选框4", true);  // refresh the capes
+  int64_t elapsed = 0;
+  const auto a = game.RunUntil("        跳过金矿", 240000, &elapsed);
+  std::printf("measure: F11 to \"跳过金矿\" %lld ms\n", static_cast<long long>(elapsed));
+  const std::string state = game.State();
+  std::printf("practice game: %s\n", state.c_str());
+  EXPECT_EQ(a, (std::vector<std::string>{
+                   "        跳过竞技", "        跳过强化", "        跳过训练", "        关闭打开窗口",
+                   "        启动科技", "        打开科技列表", "        启动历练", "        启动寻宝",
+                   "        打开寻宝", "        无阅历刷新关闭", "        已刷到最高", "        启动船舱",
+                   "        跳过金矿"}));
+  auto count = [&](const std::string& what) { return PracticeSession::Count(state, what); };
+  EXPECT_EQ(count(" 研究冷却\""), 1u);
+  EXPECT_EQ(count(" study-物理攻击\""), 2u) << "priorities 1 and 3";
+  EXPECT_EQ(count(" study-生命\""), 1u);
+  EXPECT_EQ(count(" sail\""), 2u) << "two stretches before the reward";
+  EXPECT_EQ(count(" chest\""), 1u) << "the reward, above \"点击可领取\"";
+  EXPECT_EQ(count(" 刷新披风\""), 3u) << "three refreshes to the best grade";
+  EXPECT_EQ(count(" 开始寻宝\""), 1u);
+  EXPECT_EQ(count(" go\""), 1u);
+  EXPECT_EQ(count("click 507,382 place1\""), 1u);
+  for (const char* place : {" place2\"", " place5\"", " place9\"", " place10\""}) EXPECT_EQ(count(place), 1u) << place;
+  EXPECT_EQ(count(" upgrade\""), 4u) << "places 1, 4 (twice) and 10";
+  EXPECT_EQ(count(" zero1\""), 1u);
+  EXPECT_EQ(count(" zero2\""), 1u);
+  EXPECT_EQ(count("key Escape"), 3u) << "the close step, the research list, the voyage";
+  for (const char* counter : {"\"researches_started\":3", "\"adventure_claims\":1", "\"cape_grade\":3", "\"hunts\":1",
+                              "\"cabin_upgrades\":4"})
+    EXPECT_EQ(count(counter), 1u) << counter;
+  EXPECT_NE(state.find("\"screen\":\"ship\""), std::string::npos);
+}
+
 // Posts a left click (press and release) at `at` in `w`'s own coordinates, as the player's mouse would.
 void PostClick(QWidget* w, QPoint at) {
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})

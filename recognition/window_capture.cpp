@@ -5,7 +5,26 @@
 
 #include "recognition/read_pixels.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace recognition {
+
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  static const bool kept = [] {
+    // Buffers below 32 MiB come from the heap (not a mapping of their own,
+    // unmapped at free), and the heap is trimmed only past 64 MiB free.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    return true;
+  }();
+  (void)kept;
+#endif
+}
+
+WindowCapture::WindowCapture(platform::Capture& capture) : capture_(capture) { KeepFreedMemory(); }
 
 std::optional<platform::Rect> WindowCapture::WindowRect(platform::WindowHandle w, int mode) {
   const int space = mode & 3;

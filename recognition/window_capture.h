@@ -12,7 +12,9 @@ namespace recognition {
 
 class WindowCapture {
  public:
-  explicit WindowCapture(platform::Capture& capture) : capture_(capture) {}
+  // The first one made also keeps the process's freed memory for reuse (see
+  // KeepFreedMemory).
+  explicit WindowCapture(platform::Capture& capture);
 
   // The window's rectangle. `mode` bit 2 (4) = client area, else the whole
   // window; bits 0..1: 0 = relative to the parent's client area, 1 = screen,
@@ -38,6 +40,13 @@ class WindowCapture {
  private:
   platform::Capture& capture_;
 };
+
+// Every capture fills several fresh buffers of megabytes (the drawing, its
+// copy, the pixels). By default the C library hands such memory back to the
+// system when it is freed and faults it in page by page when it is taken
+// again, which under load costs far more than the capture itself. This keeps
+// up to 64 MiB of freed memory for reuse instead, once per process.
+void KeepFreedMemory();
 
 // A width x height part of `image` from (x, y); pixels outside it are black.
 platform::CapturedImage CutOut(const platform::CapturedImage& image, int32_t x, int32_t y,

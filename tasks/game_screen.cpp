@@ -10,16 +10,36 @@
 namespace tasks {
 namespace {
 
-// Times one search when asked, printing "timing: <what> <name> <ms> ms <found>".
+using Clock = std::chrono::steady_clock;
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Times one search when asked, printing "timing: <what> <name> <ms> ms
+// <found>", followed by "capture <ms> ms" when the search tells how long its
+// capture took (it gets a place for that; a negative value says nothing).
 template <class Search>
 auto Timed(bool on, const char* what, std::string_view name, Search search) {
-  if (!on) return search();
-  const auto start = std::chrono::steady_clock::now();
-  auto result = search();
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  std::fprintf(stderr, "timing: %s %.*s %.2f ms %s\n", what, static_cast<int>(name.size()), name.data(),
-               took.count(), result ? "found" : "not found");
+  double capture_ms = -1;
+  if (!on) return search(&capture_ms);
+  const Clock::time_point start = Clock::now();
+  auto result = search(&capture_ms);
+  const double took = MsSince(start);
+  char capture[40] = "";
+  if (capture_ms >= 0) std::snprintf(capture, sizeof capture, " capture %.2f ms", capture_ms);
+  std::fprintf(stderr, "timing: %s %.*s %.2f ms %s%s\n", what, static_cast<int>(name.size()), name.data(), took,
+               result ? "found" : "not found", capture);
   return result;
+}
+
+// A capture of `r` of the game window, its time in *took_ms.
+std::optional<recognition::PixelBuffer> TimedCapture(recognition::WindowCapture& capture,
+                                                     platform::WindowHandle game,
+                                                     recognition::CaptureRegion& r, double* took_ms) {
+  const Clock::time_point start = Clock::now();
+  std::optional<recognition::PixelBuffer> pixels = capture.CapturePixels(game, r);
+  *took_ms = MsSince(start);
+  return pixels;
 }
 
 }  // namespace
@@ -30,11 +50,13 @@ std::optional<GamePoint> GameScreen::FindGlyphTemplate(const char* what, std::st
                                                        int order) {
   // Window 0 would be the whole screen: before the game is found nothing is searched.
   if (Game() == 0) return std::nullopt;
-  return Timed(timings_, what, name, [&]() -> std::optional<GamePoint> {
+  // FindGlyph in its two parts, so that the capture's share can be told.
+  return Timed(timings_, what, name, [&](double* capture_ms) -> std::optional<GamePoint> {
     recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
+    const std::optional<recognition::PixelBuffer> pixels = TimedCapture(capture_, Game(), r, capture_ms);
     recognition::ResultPoint at;
-    if (!recognition::FindGlyph(capture_, Game(), tmpl, colour, r, order, &at)) return std::nullopt;
-    return GamePoint{at.x, at.y};
+    if (!pixels || !recognition::FindGlyphInPixels(*pixels, tmpl, colour, {}, order, &at)) return std::nullopt;
+    return GamePoint{at.x + r.x, at.y + r.y};
   });
 }
 
@@ -52,7 +74,7 @@ std::optional<GamePoint> GameScreen::FindText(std::string_view text, int32_t col
 std::optional<GamePoint> GameScreen::FindPicture(std::string_view name, const SearchRegion& region,
                                                  int order) {
   if (Game() == 0) return std::nullopt;
-  return Timed(timings_, "FindPicture", name, [&]() -> std::optional<GamePoint> {
+  return Timed(timings_, "FindPicture", name, [&](double*) -> std::optional<GamePoint> {
     recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
     recognition::ResultPoint at;
     if (!recognition::FindImage(capture_, Game(), catalog_.Picture(name), r, order, &at))
@@ -66,9 +88,10 @@ std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
   if (Game() == 0 || searches.empty()) return std::nullopt;
   std::string names;
   for (const game::GlyphSearch& s : searches) names += (names.empty() ? "" : "+") + std::string(s.name);
-  return Timed(timings_, "FindFirstGlyphInOneCapture", names, [&]() -> std::optional<game::GlyphHit> {
+  return Timed(timings_, "FindFirstGlyphInOneCapture", names,
+               [&](double* capture_ms) -> std::optional<game::GlyphHit> {
     recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-    const std::optional<recognition::PixelBuffer> pixels = capture_.CapturePixels(Game(), r);
+    const std::optional<recognition::PixelBuffer> pixels = TimedCapture(capture_, Game(), r, capture_ms);
     if (!pixels) return std::nullopt;
     for (size_t i = 0; i < searches.size(); ++i) {
       const game::GlyphSearch& s = searches[i];

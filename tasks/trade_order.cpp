@@ -27,6 +27,8 @@ constexpr Where kEntryBands[] = {
     InGameWindowAt(1, 1, -1, -411),
 };
 constexpr int kEntryOrders[] = {kTopDown, kBottomUp, kRings, kRightLeft};
+constexpr int32_t kPairs = static_cast<int32_t>(std::size(kEntryBands));
+static_assert(std::size(kEntryOrders) == std::size(kEntryBands));
 
 // Where the click goes from "添加好友".
 constexpr GamePoint kBesideAddFriend{36, -35};
@@ -53,8 +55,8 @@ void OrderOpen(TaskContext& ctx) {
 
 void OrderPick(TaskContext& ctx) {
   auto& order = ctx.states.order;
-  const int32_t scan = Advance(order.OrderScanCycle, std::size(kEntryOrders));
-  const int32_t band = Advance(order.OrderBandCycle, std::size(kEntryBands));
+  const int32_t scan = Advance(order.OrderScanCycle, kPairs);
+  const int32_t band = Advance(order.OrderBandCycle, kPairs);
   Where entries = kEntryBands[band - 1];
   entries.order = kEntryOrders[scan - 1];
   if (ClickFound(ctx, kPlaceOrder, {}, kWindowRightLeft)) {

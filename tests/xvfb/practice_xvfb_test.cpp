@@ -310,6 +310,95 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   tool->close();
 }
 
+TEST(PracticeGame, OneLapOfTheRingWithEveryChoreFromF11BackToTheArena) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  shell::ControlPanelWindow& w = game.Panel();
+  // Every chore on, in the ring's order, and the line each one starts with.
+  const std::vector<std::pair<const char*, const char*>> chores = {
+      {"选择框2", "        启动竞技"},  {"选择框1", "        启动强化"},  {"选择框3", "        开启训练"},
+      {"选择框5", "        启动科技"},  {"选择框12", "        启动历练"}, {"选择框6", "        启动寻宝"},
+      {"选择框13", "        启动船舱"}, {"选择框14", "        启动金矿"}, {"选择框15", "        启动下单"}};
+  for (const auto& [box, line] : chores) w.SetChecked(box, true);
+  w.SetText("编辑框10", "2");      // two enhancements
+  w.SetSelection("组合框2", 9);    // row 1's character "5排2"
+  w.SetSelection("组合框3", 1);    // and its equipment "1排2"
+  w.SetSelection("组合框12", 5);   // training row 1's partner "3排2"
+  w.SetSelection("组合框15", 2);   // "加强训练"
+  w.SetSelection("组合框16", 0);   // "1小时"
+  w.SetSelection("组合框10", 0);   // research priorities "物理攻击", "生命", "物理攻击"
+  w.SetSelection("组合框11", 6);
+  w.SetSelection("组合框30", 0);
+  w.SetChecked("单选框4", true);   // the treasure hunt refreshes the capes
+  w.SetChecked("单选框5", true);   // the gold mine in occupy mode
+
+  // This process's threads and resident memory, as the kernel counts them.
+  auto process_use = [] {
+    std::pair<int, long> use{0, 0};
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+      for (char line[256]; std::fgets(line, sizeof line, status);) {
+        std::sscanf(line, "Threads: %d", &use.first);
+        std::sscanf(line, "VmRSS: %ld", &use.second);
+      }
+      std::fclose(status);
+    }
+    return use;
+  };
+  const int lines_before = w.ItemCount("列表框1");
+  auto actions = [&] {
+    std::vector<std::string> out;
+    const auto lines = w.Items("列表框1");
+    for (size_t i = lines_before; i < lines.size(); ++i) out.push_back(lines[i].substr(lines[i].find("        ")));
+    return out;
+  };
+  // The lap ends where the trade orders hand over to the arena again.
+  auto lapped = [&] {
+    const auto a = actions();
+    return std::count(a.begin(), a.end(), "        启动竞技") >= 2;
+  };
+  const auto at_start = process_use();
+  QElapsedTimer clock;
+  clock.start();
+  Exec("xdotool", {"key", "F11"});
+  ASSERT_TRUE(WaitFor([&] { return w.Text("按钮1") == "停止"; }, 5000));
+  const bool done = WaitFor(lapped, 540000);
+  const int64_t lap_ms = clock.elapsed();
+  const auto at_end = process_use();
+  Exec("xdotool", {"key", "F11"});
+  EXPECT_TRUE(WaitFor([&] { return w.Text("按钮1") == "开始"; }, 5000));
+  const std::string state = game.State();
+  ASSERT_TRUE(done) << "no second \"启动竞技\"; game: " << state;
+  std::printf("measure: one lap %lld ms; threads %d -> %d; resident %ld kB -> %ld kB\n",
+              static_cast<long long>(lap_ms), at_start.first, at_end.first, at_start.second, at_end.second);
+  std::printf("practice game: %s\n", state.c_str());
+
+  // Every chore started, in the ring's order, and the lap closed at the arena.
+  const auto a = actions();
+  size_t from = 0;
+  for (const auto& [box, line] : chores) {
+    const size_t at = std::find(a.begin() + from, a.end(), line) - a.begin();
+    EXPECT_LT(at, a.size()) << line << " after line " << from;
+    from = std::min(at + 1, a.size());
+  }
+  EXPECT_EQ(a.back(), "        启动竞技");
+  auto count = [&](const std::string& what) { return PracticeSession::Count(state, what); };
+  EXPECT_EQ(count(" 竞技冷却\""), 1u) << "the arena entered once";
+  EXPECT_EQ(count(" mine_area_box\""), 3u * 3u) << "three area changes (\"\", \"01\", \"02\"), each a double click";
+  EXPECT_EQ(count(" yellow_mine\""), 3u) << "the 黄矿 of area 02, double-clicked";
+  EXPECT_EQ(count(" unowned_mine\""), 3u) << "the leftmost unowned mine, double-clicked";
+  EXPECT_GE(count(" 占领\""), 1u);
+  EXPECT_EQ(count(" 是\""), 1u) << "the unowned mine taken";
+  EXPECT_EQ(count(" zero\""), 1u) << "the notice closed";
+  EXPECT_EQ(count(" order_tab\""), 1u);
+  EXPECT_EQ(count(" 下订单\""), 1u) << "the order placed once";
+  EXPECT_EQ(count("key Escape\",\"key Escape\",\"key Escape\"]"), 1u) << "three Escapes after the order, last";
+  EXPECT_NE(state.find("\"mines_taken\":1"), std::string::npos);
+  EXPECT_NE(state.find("\"orders_placed\":1"), std::string::npos);
+  EXPECT_NE(state.find("\"mine_area_box\":\"02\""), std::string::npos) << "the box holds the area last typed";
+}
+
+
 }  // namespace
 
 int main(int argc, char** argv) {

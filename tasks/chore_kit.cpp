@@ -86,15 +86,18 @@ int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in) {
   return now;
 }
 
-// Sooner than any ring driver's first tick (1200 ms at the least).
-constexpr int kParkAgainMs = 800;
+// Well inside the shortest time from a driver's start to its first tick (1200 ms).
+constexpr int kParkAgainMs = 500;
 
 void PauseChain(TaskContext& ctx) {
   TaskSequencer(ctx).PauseChain();
   const int32_t releases = ctx.states.ChainReleases;
   ctx.time.StartThread([ctx, releases]() mutable {
-    ctx.time.Sleep(kParkAgainMs);
-    if (ctx.states.ChainReleases == releases) TaskSequencer(ctx).PauseChain();
+    for (;;) {
+      ctx.time.Sleep(kParkAgainMs);
+      if (ctx.states.ChainReleases != releases || ctx.panel.Text(kRunButton) == kStopped) return;
+      TaskSequencer(ctx).PauseChain();
+    }
   });
 }
 

@@ -148,10 +148,11 @@ void StepAt(TaskContext& ctx) {
 
 // A chore outside the ring taking it over: PauseChain parks the running ring
 // driver in its idle state (it ticks and starts nothing), ResumeChain makes it
-// hand over to the next chore at its next tick. A driver caught in the middle
-// of its hand-over writes its successor's start value after the park; the
-// ring is therefore parked once more 800 ms later (before that successor's
-// first tick), unless it has been released by then.
+// hand over to the next chore at its next tick. The park holds until the
+// release or a stop of the ring: it is written again every 500 ms, sooner
+// than a successor's first tick, so a driver caught in the middle of its
+// hand-over, and training row 6 (whose idle value is its hand-over), leave
+// at most the next chore started and parked at once.
 void PauseChain(TaskContext& ctx);
 void ResumeChain(TaskContext& ctx);
 

@@ -10,6 +10,7 @@
 namespace {
 
 using Rig = testing_rig::RigOf<scenes::ComposedGame>;
+using tasks::ChoreStates;
 
 TEST(ChoreKit, LimitRule) {
   struct Case {
@@ -105,15 +106,33 @@ TEST(ChoreKit, AStepParksTheRingAndReleasesIt) {
   EXPECT_EQ(rig.states.CabinState, 13) << "released before the second park: it is not made";
 }
 
-TEST(ChoreKit, AHandOverCaughtByTheParkIsParkedTooBeforeItsDriverTicks) {
-  Rig rig(std::vector<std::string>{"main"});
-  auto ctx = rig.Context();
-  tasks::PauseChain(ctx);
-  rig.states.CabinState = 1;  // the treasure hunt's hand-over, a moment after the park
-  rig.time.RunFor(799);
-  EXPECT_EQ(rig.states.CabinState, 1);
-  rig.time.RunFor(2);
-  EXPECT_EQ(rig.states.CabinState, 14) << "parked again before the cabin's first tick (1600 ms)";
+TEST(ChoreKit, TheParkHoldsUntilTheReleaseOrTheRingsStop) {
+  struct Case {
+    int64_t after_ms;        // when a hand-over writes its successor's start value
+    tasks::StateField next;  // that successor
+    int32_t start;
+    bool release, stop;
+    int32_t seen;            // its value before its first tick, 1200 ms after the write
+  };
+  const Case cases[] = {
+      {100, &ChoreStates::CabinState, 1, false, false, 14},     // a hand-over caught by the park
+      {1300, &ChoreStates::ResearchState, 5, false, false, 6},  // training row 6 handing over at its next tick
+      {100, &ChoreStates::CabinState, 1, true, false, 1},       // released: the cabin runs
+      {600, &ChoreStates::CabinState, 1, false, true, 1},       // stopped, then started again
+  };
+  for (const Case& c : cases) {
+    Rig rig(std::vector<std::string>{"main"});
+    rig.panel.SetText("按钮1", "停止");
+    auto ctx = rig.Context();
+    tasks::PauseChain(ctx);
+    if (c.release) tasks::ResumeChain(ctx);
+    if (c.stop) rig.panel.SetText("按钮1", "开始");
+    rig.time.RunFor(c.after_ms);
+    if (c.stop) rig.panel.SetText("按钮1", "停止");
+    rig.states.*c.next = c.start;
+    rig.time.RunFor(1199);
+    EXPECT_EQ(rig.states.*c.next, c.seen) << c.after_ms << (c.release ? " released" : "") << (c.stop ? " stopped" : "");
+  }
 }
 
 TEST(SceneFiles, EveryShippedFileReadsAndABadLineSaysWhere) {

@@ -15,6 +15,9 @@
 #include "notice/remote_notice.h"
 #include "panel/unit_table.h"
 #include "shell/web_links.h"
+#include "tasks/banquet.h"
+#include "tasks/map_grinding.h"
+#include "tasks/timed_events.h"
 
 namespace shell {
 namespace {
@@ -58,6 +61,12 @@ Application::Application(AppOptions options)
   panel_->OnEvent("选择框4", [this] { OnScreenSaverGuard(); });
   panel_->OnEvent("按钮3", [this] { locator_.OnBindingTest(); });
   panel_->OnEvent("时钟2", [this] { chat_.OnTick(); });
+  // The timed events and map grinding run beside the ring, on the same panel, game and states.
+  const tasks::TaskContext beside_ring{*panel_, time_, log_, states_, game_};
+  panel_->OnEvent("按钮11", [beside_ring] { tasks::OnEventsButton(beside_ring); });
+  panel_->OnEvent("时钟5", [beside_ring] { tasks::OnTimeCheckTick(beside_ring); });
+  panel_->OnEvent("时钟3", [beside_ring] { tasks::OnBanquetTimer(beside_ring); });
+  panel_->OnEvent("按钮14", [beside_ring] { tasks::OnMapGrindButton(beside_ring); });
   panel_->OnEvent("按钮13", [this] {
     const std::string page = options_.tutorial_page.toString().toStdString();
     OpenLink(desktop_, page, page);

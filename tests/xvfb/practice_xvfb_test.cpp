@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 
 #include "platform/qt/font_setup.h"
 #include "program_fixture.h"
@@ -240,6 +241,131 @@ TEST(PracticeGame, ResearchAdventureTreasureHuntAndCabinFromF11ToTheGoldMine) {
                               "\"cabin_upgrades\":4"})
     EXPECT_EQ(count(counter), 1u) << counter;
   EXPECT_NE(state.find("\"screen\":\"ship\""), std::string::npos);
+}
+
+// The number a counter of the practice game's state holds, or -1.
+int CounterOf(const std::string& state, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const size_t at = state.find(key);
+  return at == std::string::npos ? -1 : std::atoi(state.c_str() + at + key.size());
+}
+
+TEST(PracticeGame, AnEventAtTheNextMinuteInterruptsTheLapWhichGoesOnAfterwards) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  shell::ControlPanelWindow& w = game.Panel();
+  auto press = [&](const char* button) { w.findChild<QAbstractButton*>(button)->click(); };
+  // BOSS1 at the next minute of the program's own clock, revived directly up to six times.
+  const platform::LocalTime now = Program().Time().Now();
+  const int minute = (now.minute + 1) % 60, hour = minute == 0 ? (now.hour + 1) % 24 : now.hour;
+  w.SetChecked("选择框7", true);
+  w.SetText("编辑框11", std::to_string(hour));
+  w.SetText("编辑框12", std::to_string(minute));
+  w.SetText("编辑框13", "");
+  w.SetChecked("选择框9", false);
+  w.SetChecked("选择框10", false);
+  w.SetChecked("选择框11", true);
+  w.SetText("编辑框14", "5");
+  const int lines_before = w.ItemCount("列表框1");
+  auto actions = [&] {
+    std::vector<std::string> out;
+    const auto lines = w.Items("列表框1");
+    for (size_t i = lines_before; i < lines.size(); ++i) out.push_back(lines[i].substr(lines[i].find(' ')));
+    return out;
+  };
+  // What each hand-over of a lap with every chore unchecked logs, in the ring's order.
+  const std::vector<std::string> lap = {"        跳过竞技", "        跳过强化", "        跳过训练",
+                                        "        跳过科技", "        跳过历练", "        跳过寻宝",
+                                        "        跳过船舱", "        跳过金矿", "        跳过下单"};
+  auto lap_lines = [&](const std::vector<std::string>& a) {
+    std::vector<std::string> out;
+    for (const std::string& line : a)
+      if (std::find(lap.begin(), lap.end(), line) != lap.end()) out.push_back(line);
+    return out;
+  };
+  press("按钮11");
+  press("按钮1");
+  ASSERT_EQ(w.Text("按钮1"), "停止");
+
+  ASSERT_TRUE(WaitFor([&] { return Program().Time().Now().minute == minute; }, 70000));
+  QElapsedTimer since_minute;
+  since_minute.start();
+  EXPECT_FALSE(lap_lines(actions()).empty()) << "the lap was running";
+  EXPECT_TRUE(WaitFor([&] { return game.State().find(" event_entry\"") != std::string::npos; }, 20000))
+      << game.State();
+  const int64_t first_click = since_minute.elapsed();
+  EXPECT_EQ(w.Text("编辑框12"), std::to_string(minute - 1));
+
+  EXPECT_TRUE(WaitFor([&] { return CounterOf(game.State(), "boss_battles") == 1; }, 60000)) << game.State();
+  QElapsedTimer since_over;
+  since_over.start();
+  const auto at_end = actions();
+  const size_t ring_before = lap_lines(at_end).size();
+  auto log_text = [&] {
+    std::string out;
+    for (const std::string& line : w.Items("列表框1")) out += line + "\n";
+    return out;
+  };
+  EXPECT_TRUE(WaitFor([&] { return lap_lines(actions()).size() > ring_before; }, 10000)) << log_text();
+  const int64_t resumed = since_over.elapsed();
+  press("按钮1");
+  press("按钮11");
+  w.SetChecked("选择框7", false);
+  w.SetChecked("选择框11", false);
+  std::printf("measure: event minute to the first event click %lld ms; end notice to the ring's next chore %lld ms\n",
+              static_cast<long long>(first_click), static_cast<long long>(resumed));
+
+  // The ring stood still from the first revive to the release, then went on with the next chore.
+  const auto a = actions();
+  const size_t first_revive = Index(a, "        已直接复活:1次");
+  ASSERT_LT(first_revive, a.size()) << "no direct revive logged";
+  EXPECT_LT(Index(a, "      活动开始启动活动设置"), first_revive);
+  EXPECT_EQ(Index(a, "        已直接复活:2次"), first_revive + 1) << "nothing of the ring in between:\n" << log_text();
+  const auto parked = lap_lines({a.begin(), a.begin() + first_revive});
+  ASSERT_FALSE(parked.empty());
+  const auto after = lap_lines({a.begin() + first_revive, a.end()});
+  ASSERT_FALSE(after.empty());
+  const size_t at = std::find(lap.begin(), lap.end(), parked.back()) - lap.begin();
+  EXPECT_EQ(after.front(), lap[(at + 1) % lap.size()]) << "the chore after the parked one";
+  const std::string state = game.State();
+  std::printf("practice game: %s\n", state.c_str());
+  EXPECT_EQ(CounterOf(state, "revives"), 2);
+  EXPECT_EQ(CounterOf(state, "boss_hits"), 0) << "three attacks, then the end notice";
+  EXPECT_NE(state.find("\"screen\":\"main\""), std::string::npos);
+}
+
+TEST(PracticeGame, MapGrindingFollowsTheMonstersForAMinute) {
+  SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  shell::ControlPanelWindow& w = game.Panel();
+  // The player enters the map through its gate on the main screen.
+  screen_test::OnWorker([] { Program().Screen().LeftClick({480, 472}); });
+  ASSERT_TRUE(WaitFor([&] { return game.State().find("\"screen\":\"map\"") != std::string::npos; }, 5000))
+      << game.State();
+  w.findChild<QAbstractButton*>("按钮14")->click();
+  ASSERT_EQ(w.Text("按钮14"), "停止");
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(WaitFor([&] { return clock.elapsed() >= 60000 && CounterOf(game.State(), "map_limits") >= 2; },
+                      120000))
+      << game.State();
+  w.findChild<QAbstractButton*>("按钮14")->click();
+  EXPECT_EQ(w.Text("按钮14"), "开始");
+  const std::string state = game.State();
+  std::printf("practice game: %s\n", state.c_str());
+  const int fights = CounterOf(state, "monsters_beaten");
+  std::printf("measure: map grinding %d fights and %d limit notices in %lld ms\n", fights,
+              CounterOf(state, "map_limits"), static_cast<long long>(clock.elapsed()));
+  auto count = [&](const std::string& what) { return static_cast<int>(PracticeSession::Count(state, what)); };
+  EXPECT_GE(fights, 10);
+  EXPECT_EQ(count(" limit_ok\""), 3 * CounterOf(state, "map_limits")) << "each notice answered by one double click";
+  EXPECT_GE(count(" 点击任意键\""), fights - 1) << "every fight's screen but perhaps the last answered";
+  const std::regex monster_double("double \\d+,\\d+ mon\\d\"");
+  EXPECT_EQ(std::distance(std::sregex_iterator(state.begin(), state.end(), monster_double), std::sregex_iterator()),
+            fights)
+      << "every double click on a monster a fight";
 }
 
 // Posts a left click (press and release) at `at` in `w`'s own coordinates, as the player's mouse would.

@@ -11,7 +11,8 @@
 
 namespace tasks {
 
-// State 1: the yellow "主船" is clicked where found; on to state 2.
+// State 1: the yellow "主船" is clicked where found; on to state 2, whose
+// wait starts from 0.
 void CabinOpenShip(TaskContext& ctx);
 // State 2: waits for the ship; on the third tick here the first place, at
 // (507, 382), is clicked and the upgrades begin.

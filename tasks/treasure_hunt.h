@@ -9,7 +9,8 @@
 namespace tasks {
 
 // State 1: TreasureMark1 and then TreasureMark2 are clicked where found, each
-// logged "        打开寻宝"; on to state 2.
+// logged "        打开寻宝"; on to state 2, whose count of empty ticks starts
+// from 0.
 void TreasureOpen(TaskContext& ctx);
 // State 2: "刷新披风" seen means the offer is open (logged "        无阅历刷新关闭",
 // on to refreshing); else TreasureMark3 or, missing, TreasureMark4 is clicked.

@@ -148,13 +148,24 @@ __attribute__((target("avx2"))) void NearAvx2(const uint32_t* first, int32_t cou
   const __m256i want = _mm256_set1_epi32(int(colour));
   const __m256i tol = _mm256_set1_epi8(char(uint8_t(tolerance)));
   const __m256i low3 = _mm256_set1_epi32(0x00FFFFFF);
-  auto group = [&](const uint32_t* p) __attribute__((target("avx2"))) -> uint32_t {
+  // The lanes beyond the tolerance: all ones where no byte is.
+  auto near = [&](const uint32_t* p) __attribute__((target("avx2"))) {
     const __m256i v = Load8(p);
     const __m256i diff = _mm256_or_si256(_mm256_subs_epu8(v, want), _mm256_subs_epu8(want, v));
-    const __m256i over = _mm256_and_si256(_mm256_subs_epu8(diff, tol), low3);
-    return uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(over, _mm256_setzero_si256()))));
+    return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_subs_epu8(diff, tol), low3), _mm256_setzero_si256());
+  };
+  auto group = [&](const uint32_t* p) __attribute__((target("avx2"))) -> uint32_t {
+    return uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(near(p))));
   };
   int32_t i = 0;
+  // Two groups per step; most steps find nothing near.
+  for (; i + 16 <= count; i += 16) {
+    const __m256i n0 = near(first + i), n1 = near(first + i + 8);
+    if (_mm256_testz_si256(_mm256_or_si256(n0, n1), _mm256_set1_epi32(-1))) continue;
+    SetBits(bits, i,
+            uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(n0))) |
+                uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(n1))) << 8);
+  }
   for (; i + 8 <= count; i += 8) SetBits(bits, i, group(first + i));
   if (i < count && count >= 8) SetBits(bits, i, group(first + count - 8) >> (i - (count - 8)));
   if (count < 8) NearSse2(first, count, colour, tolerance, bits);

@@ -1,8 +1,8 @@
 // Drivers outside the ring: the boss event, the banquet and map grinding.
 // Each is the ring's polling loop without a hand-over: every tick it waits,
-// reads its own on/off button, reads its state variable once and starts that
-// state's step on a new thread, never waiting for it; at its end state it
-// runs its ending on its own thread and stops.
+// reads its own on/off button (where it has one), reads its state variable
+// once and starts that state's step on a new thread, never waiting for it; at
+// its end state it runs its ending on its own thread and stops.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@ struct SideDriverSpec {
 };
 
 // Starts `spec`'s loop on a new thread; its steps get `ctx` naming the
-// driver's state variable.
+// driver's state variable. `spec` must live as long as the process (the
+// chores' constants do).
 void StartSideDriver(TaskContext ctx, const SideDriverSpec& spec);
 
 }  // namespace tasks

@@ -45,10 +45,11 @@ QImage DrawnSurface(QWidget* widget, const SurfacePlacement& s) {
   const double dpr = grabbed.devicePixelRatio();
   const QPointF origin = (s.box.topLeft() - QPointF(covering.topLeft())) * dpr;
   const QSizeF device = s.box.size() * dpr;
-  QImage part = grabbed.copy(QRect(QPoint(static_cast<int>(std::lround(origin.x())),
-                                          static_cast<int>(std::lround(origin.y()))),
-                                   QSize(static_cast<int>(std::lround(device.width())),
-                                         static_cast<int>(std::lround(device.height())))));
+  const QRect wanted(QPoint(static_cast<int>(std::lround(origin.x())), static_cast<int>(std::lround(origin.y()))),
+                     QSize(static_cast<int>(std::lround(device.width())),
+                           static_cast<int>(std::lround(device.height()))));
+  // At a scale factor of 1 the grab is exactly the surface: no copy of it.
+  QImage part = wanted == grabbed.rect() ? grabbed : grabbed.copy(wanted);
   part.setDevicePixelRatio(1);
   const QSize size = s.Size();
   if (part.size() != size) part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);

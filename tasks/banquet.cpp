@@ -22,7 +22,7 @@ void EndBanquet(TaskContext& ctx) {
 
 constexpr SideState kBanquetStates[] = {{1, BanquetJoin}, {2, nullptr}, {3, BanquetLeave}};
 constexpr int32_t kBanquetOver = 4;
-const SideDriverSpec kBanquetDriver{
+const SideDriverTable kBanquetDriver{
     "banquet", &ChoreStates::BanquetState, kBanquetStates, 1600, 99999, nullptr, kBanquetOver, EndBanquet};
 
 }  // namespace
@@ -46,7 +46,7 @@ void BanquetLeave(TaskContext& ctx) {
   ClickFound(ctx, kBanquet, {}, kGameWindow);
 }
 
-const SideDriverSpec& BanquetDriver() { return kBanquetDriver; }
+const SideDriverTable& BanquetDriver() { return kBanquetDriver; }
 
 void StartBanquet(TaskContext ctx) {
   ctx.states.BanquetState = 1;

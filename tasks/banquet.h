@@ -19,7 +19,7 @@ void BanquetLeave(TaskContext& ctx);
 
 // The driver: 1600 ms ticks, at most 99999; state 4 releases the ring, stops
 // 时钟3 and ends.
-const SideDriverSpec& BanquetDriver();
+const SideDriverTable& BanquetDriver();
 // `BanquetState` := 1 and the driver started.
 void StartBanquet(TaskContext ctx);
 // 时钟3: the stay is over, on to state 3.

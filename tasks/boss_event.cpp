@@ -76,7 +76,7 @@ constexpr SideState kEventStates[] = {
     {1, EventOpenList}, {2, EventJoinFromList}, {3, EventJoinAgain},    {4, EventInspire},
     {5, EventBattle},   {7, EventRescan},       {8, EventChooseBattle}, {9, EventAutoBattle}};
 constexpr int32_t kEventOver = 6;
-const SideDriverSpec kBossEventDriver{
+const SideDriverTable kBossEventDriver{
     "boss event", &ChoreStates::EventState, kEventStates, 1600, 99999, kEventsButton, kEventOver, ResumeChain};
 
 }  // namespace
@@ -145,7 +145,7 @@ void EventChooseBattle(TaskContext& ctx) {
 
 void EventAutoBattle(TaskContext& ctx) { Battle(ctx, kAutomaticBattle); }
 
-const SideDriverSpec& BossEventDriver() { return kBossEventDriver; }
+const SideDriverTable& BossEventDriver() { return kBossEventDriver; }
 
 void StartBossEvent(TaskContext ctx) {
   ctx.states.EventState = 1;

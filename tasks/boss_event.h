@@ -33,7 +33,7 @@ void EventChooseBattle(TaskContext& ctx);
 void EventAutoBattle(TaskContext& ctx);
 
 // The driver: 1600 ms ticks, at most 99999; state 6 releases the ring and ends.
-const SideDriverSpec& BossEventDriver();
+const SideDriverTable& BossEventDriver();
 // `EventState` := 1 and the driver started.
 void StartBossEvent(TaskContext ctx);
 

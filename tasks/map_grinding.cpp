@@ -24,7 +24,7 @@ constexpr Press kSweep[] = {{Label("限制数量"), {0, 96}},
 constexpr const char* kGrindButton = "按钮14";
 
 constexpr SideState kGrindStates[] = {{1, MapGrindSweep}, {2, MapGrindAnswer}};
-const SideDriverSpec kMapGrindDriver{"map grinding", &ChoreStates::MapGrindState, kGrindStates, 1200, 999999,
+const SideDriverTable kMapGrindDriver{"map grinding", &ChoreStates::MapGrindState, kGrindStates, 1200, 999999,
                                      kGrindButton};
 
 }  // namespace
@@ -40,7 +40,7 @@ void MapGrindAnswer(TaskContext& ctx) {
   ctx.states.MapGrindState = 1;
 }
 
-const SideDriverSpec& MapGrindDriver() { return kMapGrindDriver; }
+const SideDriverTable& MapGrindDriver() { return kMapGrindDriver; }
 
 void OnMapGrindButton(TaskContext ctx) {
   if (ctx.panel.Text(kGrindButton) == kStopped) {

@@ -19,7 +19,7 @@ void MapGrindSweep(TaskContext& ctx);
 void MapGrindAnswer(TaskContext& ctx);
 
 // The driver: 1200 ms ticks, at most 999999, until 按钮14 shows "开始".
-const SideDriverSpec& MapGrindDriver();
+const SideDriverTable& MapGrindDriver();
 // 按钮14: "开始" starts at step A and shows "停止"; "停止" shows "开始",
 // which the driver sees at its next tick.
 void OnMapGrindButton(TaskContext ctx);

@@ -3,18 +3,18 @@
 namespace tasks {
 namespace {
 
-void RunSideDriver(TaskContext ctx, const SideDriverSpec& spec) {
-  std::atomic<int32_t>& state = ctx.states.*spec.state;
-  for (int64_t tick = 1; tick <= spec.max_ticks; ++tick) {
-    ctx.time.Sleep(spec.wait_ms);
+void RunSideDriver(TaskContext ctx, const SideDriverTable& driver) {
+  std::atomic<int32_t>& state = ctx.states.*driver.state;
+  for (int64_t tick = 1; tick <= driver.max_ticks; ++tick) {
+    ctx.time.Sleep(driver.wait_ms);
     ctx.time.DispatchEvents();
-    if (spec.stop_button && ctx.panel.Text(spec.stop_button) == kStopped) return;
+    if (driver.stop_button && ctx.panel.Text(driver.stop_button) == kStopped) return;
     const int32_t now = state.load();
-    if (now == spec.end_state) {
-      if (spec.ending) spec.ending(ctx);
+    if (now == driver.end_state) {
+      if (driver.ending) driver.ending(ctx);
       return;
     }
-    for (const SideState& s : spec.states) {
+    for (const SideState& s : driver.states) {
       if (s.state != now || !s.step) continue;
       ctx.time.StartThread([step = s.step, ctx]() mutable { step(ctx); });
     }
@@ -23,10 +23,10 @@ void RunSideDriver(TaskContext ctx, const SideDriverSpec& spec) {
 
 }  // namespace
 
-void StartSideDriver(TaskContext ctx, const SideDriverSpec& spec) {
-  ctx.state = spec.state;
+void StartSideDriver(TaskContext ctx, const SideDriverTable& driver) {
+  ctx.state = driver.state;
   ctx.row = 0;
-  ctx.time.StartThread([ctx, &spec] { RunSideDriver(ctx, spec); });
+  ctx.time.StartThread([ctx, &driver] { RunSideDriver(ctx, driver); });
 }
 
 }  // namespace tasks

@@ -20,7 +20,7 @@ struct SideState {
 
 inline constexpr int32_t kNoEndState = -1;
 
-struct SideDriverSpec {
+struct SideDriverTable {
   const char* name;
   StateField state;
   std::span<const SideState> states;
@@ -31,9 +31,9 @@ struct SideDriverSpec {
   StepRoutine ending = nullptr;  // run at the end state, then the driver ends
 };
 
-// Starts `spec`'s loop on a new thread; its steps get `ctx` naming the
-// driver's state variable. `spec` must live as long as the process (the
+// Starts `driver`'s loop on a new thread; its steps get `ctx` naming the
+// driver's state variable. `driver` must live as long as the process (the
 // chores' constants do).
-void StartSideDriver(TaskContext ctx, const SideDriverSpec& spec);
+void StartSideDriver(TaskContext ctx, const SideDriverTable& driver);
 
 }  // namespace tasks

@@ -13,13 +13,6 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 
 const std::vector<std::string> kScenes = {"main", "arena"};
 
-// The item each click hit, without its place.
-std::vector<std::string> Hits(ComposedGame& game) {
-  std::vector<std::string> out;
-  for (const std::string& click : game.Clicks()) out.push_back(click.substr(click.rfind(' ') + 1));
-  return out;
-}
-
 TEST(Arena, FindArenaOpensCountsOrHandsOver) {
   struct Case {
     const char* screen;
@@ -41,7 +34,7 @@ TEST(Arena, FindArenaOpensCountsOrHandsOver) {
     auto ctx = rig.Context();
     tasks::ArenaFindArena(ctx);
     EXPECT_EQ(rig.states.ArenaState, c.state) << c.screen;
-    EXPECT_EQ(Hits(rig.game), c.hits) << c.screen;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
     EXPECT_EQ(rig.panel.Text("标签32"), c.shown);
   }
 }
@@ -123,7 +116,7 @@ TEST(Arena, ThreeChallengesAtTheChosenOpponent) {
       tasks::ArenaChallenge(ctx);
       EXPECT_EQ(rig.states.ArenaState, attempt < 3 ? 2 : 3);
     }
-    EXPECT_EQ(Hits(rig.game), c.hits) << (c.radio ? c.radio : "neither");
+    EXPECT_EQ(rig.game.Hits(), c.hits) << (c.radio ? c.radio : "neither");
     EXPECT_EQ(rig.states.arena.challenges, 0);
   }
 }
@@ -142,14 +135,14 @@ TEST(Arena, ConfirmClicksTheLowestConfirmOrSeesTheRankingHeader) {
     rig.states.ArenaState = 3;
     tasks::ArenaConfirm(ctx);
     EXPECT_EQ(rig.states.ArenaState, c.state) << c.screen;
-    EXPECT_EQ(Hits(rig.game), c.hits) << c.screen;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
   }
   // A second "确定" higher up (a notice over the arena): the lowest one is the result box's.
   Rig rig(kScenes, "screen result\nlabel 确定 colour=255,255,255 at=200,100 name=notice\n");
   auto ctx = rig.Context();
   rig.game.Show("result");
   tasks::ArenaConfirm(ctx);
-  EXPECT_EQ(Hits(rig.game), std::vector<std::string>{"确定"});
+  EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"确定"});
 }
 
 TEST(Arena, CloseStepPressesEscapeAndClicksTheCloseButton) {
@@ -158,7 +151,7 @@ TEST(Arena, CloseStepPressesEscapeAndClicksTheCloseButton) {
   rig.game.Show("result");
   tasks::CloseOpenWindows(ctx);
   EXPECT_EQ(rig.game.Log(), (std::vector<std::string>{"key Escape", rig.game.Clicks().at(0)}));
-  EXPECT_EQ(Hits(rig.game), std::vector<std::string>{"close"});
+  EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"close"});
   EXPECT_EQ(rig.game.Shown(), "main");
   EXPECT_EQ(rig.states.ArenaState, 5);
   EXPECT_EQ(rig.states.EnhanceRow4State, 5);
@@ -171,7 +164,7 @@ TEST(Arena, AWholeRunUnderTheRing) {
   rig.panel.Click("按钮1");
   ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 3; }, 30000));
   EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        启动竞技", "        关闭打开窗口", "        跳过强化"}));
-  EXPECT_EQ(Hits(rig.game), (std::vector<std::string>{"竞技冷却", "lowest", "nothing", "nothing", "确定", "close"}));
+  EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"竞技冷却", "lowest", "nothing", "nothing", "确定", "close"}));
   EXPECT_EQ(rig.game.Shown(), "main");
   EXPECT_EQ(rig.panel.Text("标签32"), "1");
 }

@@ -15,12 +15,6 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 
 const std::vector<std::string> kScenes = {"main", "enhancement", "training"};
 
-std::vector<std::string> Hits(ComposedGame& game) {
-  std::vector<std::string> out;
-  for (const std::string& click : game.Clicks()) out.push_back(click.substr(click.rfind(' ') + 1));
-  return out;
-}
-
 std::vector<int32_t> RowStates(Rig& rig) {
   return {rig.states.EnhanceRow1State, rig.states.EnhanceRow2State, rig.states.EnhanceRow3State,
           rig.states.EnhanceRow4State};
@@ -49,7 +43,7 @@ TEST(Enhancement, OpenListDecidesByTheFirstOfFourSearches) {
     auto ctx = rig.Context(&tasks::ChoreStates::EnhanceRow1State, 1);
     tasks::EnhanceOpenList(ctx);
     EXPECT_EQ(RowStates(rig), c.states) << c.screen << " " << c.enhanced;
-    EXPECT_EQ(Hits(rig.game), c.hits) << c.screen;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
     EXPECT_EQ(rig.Actions().size(), c.lines) << c.screen;
   }
 }
@@ -80,7 +74,7 @@ TEST(Enhancement, EachRowClicksItsOwnCharacterAndEquipment) {
     EXPECT_EQ(rig.states.*c.state, 3);
     tasks::EnhanceSelectEquipment(ctx);
     EXPECT_EQ(rig.states.*c.state, 4);
-    EXPECT_EQ(Hits(rig.game), c.hits) << "row " << c.row;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << "row " << c.row;
     EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        选择强化人物", "        选择强化装备"}));
     if (c.character == 9) {  // "5排2": exactly 26 right of and 225 below the list's title
       const auto title = tasks::Find(ctx, tasks::Label("伙伴列表"));
@@ -150,7 +144,7 @@ TEST(Enhancement, ThreeTimesThenRow2AndTheNextLapDoesNotEnhanceAgain) {
   EXPECT_EQ(count("        关闭打开窗口"), 1) << "row 4's detour";
   EXPECT_EQ(rig.panel.Text("标签24"), "3");
   EXPECT_EQ(rig.panel.Text("标签16"), "") << "empty until a first enhancement";
-  const auto hits = Hits(rig.game);
+  const auto hits = rig.game.Hits();
   const std::vector<std::string> first = {"强化冷却", "c52", "e12", "enhance", "确定", "enhance", "确定", "enhance", "确定"};
   ASSERT_GE(hits.size(), first.size());
   EXPECT_EQ(std::vector<std::string>(hits.begin(), hits.begin() + first.size()), first);

@@ -15,12 +15,6 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 
 const std::vector<std::string> kScenes = {"main", "training"};
 
-std::vector<std::string> Hits(ComposedGame& game) {
-  std::vector<std::string> out;
-  for (const std::string& click : game.Clicks()) out.push_back(click.substr(click.rfind(' ') + 1));
-  return out;
-}
-
 TEST(Training, PartnerModeAndDurationOfARow) {
   struct Case {
     int row;
@@ -61,7 +55,7 @@ TEST(Training, PartnerModeAndDurationOfARow) {
     EXPECT_EQ(rig.states.*c.state, 4);
     tasks::TrainSelectDuration(ctx);
     EXPECT_EQ(rig.states.*c.state, 5);
-    EXPECT_EQ(Hits(rig.game), c.hits) << "row " << c.row;
+    EXPECT_EQ(rig.game.Hits(), c.hits) << "row " << c.row;
     EXPECT_EQ(rig.Actions().size(), c.lines) << "only row 1 tells its choices";
     if (c.partner == 5) {  // "3排2": exactly 26 right of and 155 below the list's title, then 350 below it
       const auto title = tasks::Find(ctx, tasks::Label("伙伴列表"));
@@ -102,7 +96,7 @@ TEST(Training, FinishTriesSwitchOrderAndEndAtTheEighth) {
     const size_t before = rig.game.Clicks().size();
     const int64_t start = rig.time.TickCount();
     tasks::TrainFinish(ctx);
-    const auto hits = Hits(rig.game);
+    const auto hits = rig.game.Hits();
     EXPECT_EQ(std::vector<std::string>(hits.begin() + before, hits.end()), per_try[t]) << "try " << t + 1;
     if (t == 7) {
       EXPECT_GE(rig.time.TickCount() - start, 300) << "the last two clicks lie 300 ms apart";
@@ -115,7 +109,7 @@ TEST(Training, FinishTriesSwitchOrderAndEndAtTheEighth) {
   // A confirmation box is closed without counting a try.
   rig.game.Show("train_confirm");
   tasks::TrainFinish(ctx);
-  EXPECT_EQ(Hits(rig.game).back(), "确定");
+  EXPECT_EQ(rig.game.Hits().back(), "确定");
   EXPECT_EQ(rig.states.training.TrainFinishTries, 0);
 }
 
@@ -140,7 +134,7 @@ TEST(Training, AWholeRunLogsRow1sChoicesOnceAndHandsOverToResearch) {
       "        选择模式", "        选择时间", "        打开训练列表", "        打开训练列表", "        打开训练列表",
       "        打开训练列表", "        打开训练列表", "        关闭打开窗口", "        跳过科技"};
   EXPECT_EQ(rig.Actions(), expected);
-  const auto hits = Hits(rig.game);
+  const auto hits = rig.game.Hits();
   const std::vector<std::string> row1 = {"训练", "p32", "pick", "mode3", "h1", "确定", "collect"};
   ASSERT_GE(hits.size(), row1.size());
   EXPECT_EQ(std::vector<std::string>(hits.begin(), hits.begin() + row1.size()), row1);
@@ -163,7 +157,7 @@ TEST(Training, UncheckedClosesWindowsThenHandsOverToResearch) {
   EXPECT_EQ(std::vector<std::string>(actions.begin(), actions.begin() + 5),
             (std::vector<std::string>{"        跳过竞技", "        跳过强化", "        跳过训练", "        关闭打开窗口",
                                       "        启动科技"}));
-  EXPECT_EQ(Hits(rig.game), std::vector<std::string>{"close"});
+  EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"close"});
 }
 
 }  // namespace

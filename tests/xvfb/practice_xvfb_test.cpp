@@ -436,10 +436,7 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   tool->close();
 }
 
-// Off until it has passed from a clean build: it was seen stalling in the
-// cabin on a tree holding unfinished search changes (a right-to-left scan
-// returning the left "升级"). Run it with --gtest_also_run_disabled_tests.
-TEST(PracticeGame, DISABLED_OneLapOfTheRingWithEveryChoreFromF11BackToTheArena) {
+TEST(PracticeGame, OneLapOfTheRingWithEveryChoreFromF11BackToTheArena) {
   SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
   PracticeSession game;
   ASSERT_TRUE(game.Ready());

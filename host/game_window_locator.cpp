@@ -42,6 +42,7 @@ void GameWindowLocator::TestChild(platform::WindowHandle child, platform::Window
 }
 
 void GameWindowLocator::FindGameWindow() {
+  const uint64_t search = ++searches_;
   panel_.SetItems("组合框1", {});
   game_.GameWindowHandle = 0;
   int k = 0;
@@ -59,6 +60,20 @@ void GameWindowLocator::FindGameWindow() {
   }
   panel_.SetWindowTitle(panel::kPanelTitle);
   time_.StartThread([this] { MeasureGameWindow(); });
+  time_.StartThread([this, game = platform::WindowHandle(game_.GameWindowHandle), search] {
+    WatchGameWindow(game, search);
+  });
+}
+
+void GameWindowLocator::WatchGameWindow(platform::WindowHandle game, uint64_t search) {
+  for (;;) {
+    time_.Sleep(1000);
+    if (searches_ != search || game_.GameWindowHandle != game) return;
+    if (windows_.Exists(game)) continue;
+    game_.GameWindowHandle = 0;
+    FindGameWindow();
+    return;
+  }
 }
 
 void GameWindowLocator::MeasureGameWindow() {

@@ -5,6 +5,8 @@
 // test of 按钮3.
 #pragma once
 
+#include <atomic>
+
 #include "game/game_window.h"
 #include "platform/time_threads.h"
 #include "platform/windows.h"
@@ -31,7 +33,9 @@ class GameWindowLocator {
   // The search: every 200 ms the first top-level window whose title holds
   // "晨帆辅助浏览器" is walked for Flash windows (the last one wins) while the
   // panel's title animates; once found, the title comes back and the window
-  // is measured on another thread.
+  // is measured on another thread, and watched: when it goes away (the
+  // browser closed, the page left) the game window is "not found" again and
+  // the search starts over, so a new browser is bound without 按钮5.
   void FindGameWindow();
   // The game window's rectangle into GameWindowRect, 标签4 and 标签6.
   void MeasureGameWindow();
@@ -42,6 +46,8 @@ class GameWindowLocator {
 
  private:
   void TestChild(platform::WindowHandle child, platform::WindowHandle top);
+  // Checks every second that `game` still exists while no newer search has started.
+  void WatchGameWindow(platform::WindowHandle game, uint64_t search);
 
   panel::Panel& panel_;
   platform::TimeThreads& time_;
@@ -50,6 +56,7 @@ class GameWindowLocator {
   GameWindow& game_;
   panel::ActivityLog& log_;
   game::GameActions& actions_;
+  std::atomic<uint64_t> searches_{0};  // searches started; a watch ends when a newer one starts
 };
 
 }  // namespace host

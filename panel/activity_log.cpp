@@ -24,6 +24,7 @@ void ActivityLog::Log(std::string_view action) {
 
 void ActivityLog::LogQuiet(std::string_view action) {
   panel_.AddItem(kLogUnit, TimeText(time_.Now()) + std::string(action));
+  if (sink_) sink_(action);
 }
 
 }  // namespace panel

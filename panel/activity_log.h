@@ -1,6 +1,7 @@
 // The activity log: one time-stamped line per action in the list box 列表框1.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,14 @@ class ActivityLog {
   // Appends without touching the selection.
   void LogQuiet(std::string_view action);
 
+  // Also hands every action to `sink` (the saved log). Set once, before any
+  // thread logs.
+  void SetSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
+
  private:
   Panel& panel_;
   platform::TimeThreads& time_;
+  std::function<void(std::string_view)> sink_;
 };
 
 }  // namespace panel

@@ -15,72 +15,102 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Times one search when asked, printing "timing: <what> <name> <ms> ms
-// <found>", followed by "capture <ms> ms" when the search tells how long its
-// capture took (it gets a place for that; a negative value says nothing).
-template <class Search>
-auto Timed(bool on, const char* what, std::string_view name, Search search) {
-  double capture_ms = -1;
-  if (!on) return search(&capture_ms);
-  const Clock::time_point start = Clock::now();
-  auto result = search(&capture_ms);
-  const double took = MsSince(start);
-  char capture[40] = "";
-  if (capture_ms >= 0) std::snprintf(capture, sizeof capture, " capture %.2f ms", capture_ms);
-  std::fprintf(stderr, "timing: %s %.*s %.2f ms %s%s\n", what, static_cast<int>(name.size()), name.data(), took,
-               result ? "found" : "not found", capture);
-  return result;
-}
-
-// A capture of `r` of the game window, its time in *took_ms.
-std::optional<recognition::PixelBuffer> TimedCapture(recognition::WindowCapture& capture,
-                                                     platform::WindowHandle game,
-                                                     recognition::CaptureRegion& r, double* took_ms) {
-  const Clock::time_point start = Clock::now();
-  std::optional<recognition::PixelBuffer> pixels = capture.CapturePixels(game, r);
-  *took_ms = MsSince(start);
-  return pixels;
-}
-
 }  // namespace
 
-std::optional<GamePoint> GameScreen::FindGlyphTemplate(const char* what, std::string_view name,
+// One search from its capture to its answer: times it, prints the time when
+// asked ("timing: <what> <name> <ms> ms <found> capture <ms> ms"), and hands
+// the record and the capture to the history when one is kept.
+class GameScreen::Search {
+ public:
+  Search(GameScreen& screen, const char* what, const char* kind, std::string_view name, int32_t colour,
+         const SearchRegion& region, int order)
+      : screen_(screen), what_(what), start_(Clock::now()) {
+    record_.kind = kind;
+    record_.name = name;
+    record_.colour = colour;
+    record_.region = region;
+    record_.order = order;
+  }
+
+  // A capture of the search's region of the game window; the region is
+  // written back as the capture took it.
+  std::optional<recognition::PixelBuffer> Capture(recognition::CaptureRegion& r) {
+    const Clock::time_point start = Clock::now();
+    std::optional<recognition::PixelBuffer> pixels = screen_.capture_.CapturePixels(screen_.Game(), r);
+    capture_ms_ = MsSince(start);
+    return pixels;
+  }
+
+  template <class Point>
+  std::optional<Point> Done(std::optional<Point> result, std::optional<recognition::PixelBuffer>&& pixels,
+                            const recognition::CaptureRegion& r) {
+    record_.took_ms = MsSince(start_);
+    if constexpr (std::is_same_v<Point, game::GlyphHit>) {
+      if (result) record_.found = result->at;
+    } else {
+      record_.found = result;
+    }
+    if (screen_.timings_) {
+      char capture[40] = "";
+      if (capture_ms_ >= 0) std::snprintf(capture, sizeof capture, " capture %.2f ms", capture_ms_);
+      std::fprintf(stderr, "timing: %s %s %.2f ms %s%s\n", what_, record_.name.c_str(), record_.took_ms,
+                   result ? "found" : "not found", capture);
+    }
+    if (SearchHistory* history = screen_.history_.load()) {
+      // The capture's first pixel is the window's (x - 1, y - 1) corner.
+      if (pixels && !pixels->Empty()) record_.capture_id = history->AddCapture(r.x - 1, r.y - 1, std::move(*pixels));
+      history->Add(std::move(record_));
+    }
+    return result;
+  }
+
+ private:
+  GameScreen& screen_;
+  const char* what_;
+  Clock::time_point start_;
+  double capture_ms_ = -1;
+  SearchRecord record_;
+};
+
+std::optional<GamePoint> GameScreen::FindGlyphTemplate(const char* what, const char* kind, std::string_view name,
                                                        const recognition::GlyphTemplate& tmpl,
                                                        int32_t colour, const SearchRegion& region,
                                                        int order) {
   // Window 0 would be the whole screen: before the game is found nothing is searched.
   if (Game() == 0) return std::nullopt;
-  // FindGlyph in its two parts, so that the capture's share can be told.
-  return Timed(timings_, what, name, [&](double* capture_ms) -> std::optional<GamePoint> {
-    recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-    const std::optional<recognition::PixelBuffer> pixels = TimedCapture(capture_, Game(), r, capture_ms);
-    recognition::ResultPoint at;
-    if (!pixels || !recognition::FindGlyphInPixels(*pixels, tmpl, colour, {}, order, &at)) return std::nullopt;
-    return GamePoint{at.x + r.x, at.y + r.y};
-  });
+  Search search(*this, what, kind, name, colour, region, order);
+  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
+  std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
+  std::optional<GamePoint> found;
+  recognition::ResultPoint at;
+  if (pixels && recognition::FindGlyphInPixels(*pixels, tmpl, colour, {}, order, &at))
+    found = GamePoint{at.x + r.x, at.y + r.y};
+  return search.Done(found, std::move(pixels), r);
 }
 
 std::optional<GamePoint> GameScreen::FindLabel(std::string_view text, int32_t colour,
                                                const SearchRegion& region, int order) {
-  return FindGlyphTemplate("FindLabel", text, catalog_.Glyph(text), colour, region, order);
+  return FindGlyphTemplate("FindLabel", "label", text, catalog_.Glyph(text), colour, region, order);
 }
 
 std::optional<GamePoint> GameScreen::FindText(std::string_view text, int32_t colour,
                                               const SearchRegion& region, int order) {
   if (Game() == 0) return std::nullopt;
-  return FindGlyphTemplate("FindText", text, catalog_.RenderNow(text), colour, region, order);
+  return FindGlyphTemplate("FindText", "text", text, catalog_.RenderNow(text), colour, region, order);
 }
 
 std::optional<GamePoint> GameScreen::FindPicture(std::string_view name, const SearchRegion& region,
                                                  int order) {
   if (Game() == 0) return std::nullopt;
-  return Timed(timings_, "FindPicture", name, [&](double*) -> std::optional<GamePoint> {
-    recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-    recognition::ResultPoint at;
-    if (!recognition::FindImage(capture_, Game(), catalog_.Picture(name), r, order, &at))
-      return std::nullopt;
-    return GamePoint{at.x, at.y};
-  });
+  Search search(*this, "FindPicture", "picture", name, -1, region, order);
+  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
+  std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
+  std::optional<GamePoint> found;
+  recognition::ResultPoint at;
+  if (pixels && !pixels->Empty() &&
+      recognition::FindImageInPixels(*pixels, catalog_.Picture(name), r, order, &at))
+    found = GamePoint{at.x, at.y};
+  return search.Done(found, std::move(pixels), r);
 }
 
 std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
@@ -88,20 +118,19 @@ std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
   if (Game() == 0 || searches.empty()) return std::nullopt;
   std::string names;
   for (const game::GlyphSearch& s : searches) names += (names.empty() ? "" : "+") + std::string(s.name);
-  return Timed(timings_, "FindFirstGlyphInOneCapture", names,
-               [&](double* capture_ms) -> std::optional<game::GlyphHit> {
-    recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-    const std::optional<recognition::PixelBuffer> pixels = TimedCapture(capture_, Game(), r, capture_ms);
-    if (!pixels) return std::nullopt;
-    for (size_t i = 0; i < searches.size(); ++i) {
-      const game::GlyphSearch& s = searches[i];
-      const recognition::CaptureRegion within{s.within.x, s.within.y, s.within.width, s.within.height};
-      recognition::ResultPoint at;
-      if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), s.colour, within, s.order, &at))
-        return game::GlyphHit{i, {at.x + r.x, at.y + r.y}};
-    }
-    return std::nullopt;
-  });
+  Search search(*this, "FindFirstGlyphInOneCapture", "glyphs", names, searches[0].colour, region,
+                searches[0].order);
+  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
+  std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
+  std::optional<game::GlyphHit> hit;
+  for (size_t i = 0; pixels && !hit && i < searches.size(); ++i) {
+    const game::GlyphSearch& s = searches[i];
+    const recognition::CaptureRegion within{s.within.x, s.within.y, s.within.width, s.within.height};
+    recognition::ResultPoint at;
+    if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), s.colour, within, s.order, &at))
+      hit = game::GlyphHit{i, {at.x + r.x, at.y + r.y}};
+  }
+  return search.Done(hit, std::move(pixels), r);
 }
 
 void GameScreen::LeftClick(GamePoint at) { input_.LeftClick(Game(), {at.x, at.y}, 0); }

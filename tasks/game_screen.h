@@ -10,6 +10,7 @@
 #include "recognition/window_capture.h"
 #include "game/game_actions.h"
 #include "tasks/label_catalog.h"
+#include "tasks/search_history.h"
 
 namespace tasks {
 
@@ -44,10 +45,13 @@ class GameScreen : public GameActions {
   // A debugging aid, off by default: every search's capture + search time
   // written to standard error.
   void SetTimings(bool on) { timings_ = on; }
+  // Records every search and keeps its capture in `history` (nullptr: none).
+  void SetHistory(SearchHistory* history) { history_ = history; }
 
  private:
+  class Search;
   platform::WindowHandle Game() const { return game_.GameWindowHandle; }
-  std::optional<GamePoint> FindGlyphTemplate(const char* what, std::string_view name,
+  std::optional<GamePoint> FindGlyphTemplate(const char* what, const char* kind, std::string_view name,
                                              const recognition::GlyphTemplate& tmpl, int32_t colour,
                                              const SearchRegion& region, int order);
 
@@ -56,6 +60,7 @@ class GameScreen : public GameActions {
   input::BackgroundInput& input_;
   const game::GameWindow& game_;
   std::atomic<bool> timings_{false};
+  std::atomic<SearchHistory*> history_{nullptr};
 };
 
 }  // namespace tasks

@@ -30,9 +30,29 @@ void TaskSequencer::StartDriver(DriverId id) {
   ctx_.time.StartThread([this, id] { RunDriver(id); });
 }
 
+TaskSequencer::Status TaskSequencer::Now() const {
+  Status s;
+  if (const int d = driver_.load(); d != kNoDriver) s.driver = static_cast<DriverId>(d);
+  s.since_ms = since_ms_.load();
+  s.laps = laps_.load();
+  return s;
+}
+
 void TaskSequencer::RunDriver(DriverId id) {
   const DriverSpec& d = Driver(id);
   std::atomic<int32_t>& state = ctx_.states.*d.state;
+  since_ms_ = ctx_.time.TickCount();
+  driver_ = static_cast<int>(id);
+  // A loop that ends without handing over leaves the ring without a driver.
+  struct Leave {
+    std::atomic<int>& driver;
+    int id;
+    bool handed_over = false;
+    ~Leave() {
+      int expected = id;
+      if (!handed_over) driver.compare_exchange_strong(expected, kNoDriver);
+    }
+  } leave{driver_, static_cast<int>(id)};
   for (int64_t tick = 1; tick <= d.max_ticks; ++tick) {
     if (d.wait == WaitKind::Pumping) {
       ctx_.time.PumpingWait(d.wait_ms);
@@ -46,7 +66,10 @@ void TaskSequencer::RunDriver(DriverId id) {
     for (const StateEntry& entry : d.states) {
       if (state.load() != entry.state) continue;
       if (entry.role == StateRole::HandOver) {
-        if (const HandOverRule* rule = FindHandOver(id, entry.state)) HandOver(*rule);
+        if (const HandOverRule* rule = FindHandOver(id, entry.state)) {
+          leave.handed_over = true;
+          HandOver(*rule);
+        }
         return;
       }
       if (entry.role == StateRole::Step && entry.step) {
@@ -68,6 +91,7 @@ void TaskSequencer::HandOver(const HandOverRule& rule) {
     out = &rule.checked_radio_off;
   }
   ctx_.states.*Driver(out->next).state = out->value;
+  if (out->next == DriverId::Arena) ++laps_;
   if (out->log) {
     if (out->select) {
       ctx_.log.Log(out->log);

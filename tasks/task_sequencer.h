@@ -5,6 +5,9 @@
 // only run flag: "开始" ends every driver at its next tick.
 #pragma once
 
+#include <atomic>
+#include <optional>
+
 #include "tasks/ring_table.h"
 #include "tasks/task_context.h"
 
@@ -27,11 +30,23 @@ class TaskSequencer {
   // Starts `id`'s driver loop on a new thread.
   void StartDriver(DriverId id);
 
+  // What the ring is doing, for the status line and the stuck-chore watch.
+  struct Status {
+    std::optional<DriverId> driver;  // the ring driver whose loop runs; none when stopped
+    int64_t since_ms = 0;            // the clock's TickCount when its loop started
+    int laps = 0;                    // hand-overs back to the arena since the program started
+  };
+  Status Now() const;
+
  private:
   void RunDriver(DriverId id);
   void HandOver(const HandOverRule& rule);
 
   TaskContext ctx_;
+  static constexpr int kNoDriver = -1;
+  std::atomic<int> driver_{kNoDriver};
+  std::atomic<int64_t> since_ms_{0};
+  std::atomic<int> laps_{0};
 };
 
 }  // namespace tasks

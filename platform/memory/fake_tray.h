@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/tray.h"
 
@@ -21,6 +22,15 @@ class FakeTray : public Tray {
     return true;
   }
   void Remove(const std::string& owner) override { icons_.erase(owner); }
+  bool Message(const std::string& title, const std::string& text) override {
+    if (!available_) return false;
+    messages_.push_back(title + ": " + text);
+    return true;
+  }
+  void SetMenu(MenuEntries entries) override { menu_ = std::move(entries); }
+
+  const std::vector<std::string>& Messages() const { return messages_; }
+  const MenuEntries& Menu() const { return menu_; }
 
   bool Shown(const std::string& owner) const { return icons_.count(owner) != 0; }
   // Opens the icon as the player would; the callback may remove it.
@@ -38,6 +48,8 @@ class FakeTray : public Tray {
   };
   bool available_;
   std::map<std::string, Icon> icons_;
+  std::vector<std::string> messages_;
+  MenuEntries menu_;
 };
 
 }  // namespace platform::memory

@@ -1,5 +1,6 @@
 #include "platform/memory/virtual_time.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace platform::memory {
@@ -7,14 +8,6 @@ namespace {
 
 thread_local int64_t tls_id = 0;  // threads not started here act as the controller
 
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
 
 void CivilFromDays(int64_t z, int* y, int* m, int* d) {
   z += 719468;
@@ -32,7 +25,7 @@ void CivilFromDays(int64_t z, int* y, int* m, int* d) {
 
 LocalTime AddMilliseconds(const LocalTime& t, int64_t ms) {
   const int64_t day_ms = 86400000;
-  int64_t total = DaysFromCivil(t.year, t.month, t.day) * day_ms +
+  int64_t total = platform::DaysFromCivil(t.year, t.month, t.day) * day_ms +
                   (t.hour * 3600 + t.minute * 60 + t.second) * int64_t{1000} + ms;
   int64_t days = total >= 0 ? total / day_ms : -((-total + day_ms - 1) / day_ms);
   int64_t rest = (total - days * day_ms) / 1000;
@@ -107,7 +100,7 @@ void VirtualTimeThreads::StartThread(std::function<void()> routine) {
     std::lock_guard lock(mu_);
     if (shutdown_) return;
     id = next_id_++;
-    ++live_;
+    peak_live_ = std::max(peak_live_, ++live_);
     ++started_;
     ready_.push_back(id);
   }
@@ -153,6 +146,11 @@ int VirtualTimeThreads::LiveThreads() {
 int VirtualTimeThreads::StartedThreads() {
   std::lock_guard lock(mu_);
   return started_;
+}
+
+int VirtualTimeThreads::PeakLiveThreads() {
+  std::lock_guard lock(mu_);
+  return peak_live_;
 }
 
 }  // namespace platform::memory

@@ -7,12 +7,14 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QThread>
+#include <QTimer>
 
 #include <utility>
 
@@ -64,6 +66,8 @@ QtTray::~QtTray() {
     icons_.clear();
     delete context_;  // deletes the icons
     context_ = nullptr;
+    delete menu_;
+    menu_ = nullptr;
   };
   ReleaseOnUiThread(release);
 }
@@ -79,10 +83,47 @@ void QtTray::Remove(const std::string& owner) {
   OnUiThread([this, &owner] { RemoveNow(owner); });
 }
 
+bool QtTray::Available() const {
+  return context_ != nullptr && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+         QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool QtTray::Message(const std::string& title, const std::string& text) {
+  return OnUiThread([this, &title, &text] {
+    if (!Available()) return false;
+    QSystemTrayIcon* icon = icons_.empty() ? nullptr : icons_.begin()->second;
+    if (icon == nullptr) {
+      // No window is in the tray: an icon of its own carries the message for a while.
+      icon = new QSystemTrayIcon(TrayIcon(), context_);
+      if (menu_) icon->setContextMenu(menu_);
+      icon->show();
+      QTimer::singleShot(30000, icon, [icon] {
+        icon->hide();
+        icon->deleteLater();
+      });
+    }
+    icon->showMessage(QString::fromStdString(title), QString::fromStdString(text), QSystemTrayIcon::Warning,
+                      15000);
+    return true;
+  });
+}
+
+void QtTray::SetMenu(MenuEntries entries) {
+  OnUiThread([this, &entries] {
+    if (menu_ == nullptr) menu_ = new QMenu;
+    menu_->clear();
+    for (auto& [caption, run] : entries)
+      QObject::connect(menu_->addAction(QString::fromStdString(caption)), &QAction::triggered, menu_,
+                       [run = std::move(run)] {
+                         if (run) run();
+                       });
+    for (auto& [owner, icon] : icons_) icon->setContextMenu(menu_);
+  });
+}
+
 bool QtTray::ShowNow(const std::string& owner, const std::string& tip,
                      std::function<void()> activated) {
-  if (context_ == nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr ||
-      !QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (!Available()) {
     RemoveNow(owner);
     return false;
   }
@@ -93,6 +134,7 @@ bool QtTray::ShowNow(const std::string& owner, const std::string& tip,
     QObject::disconnect(icon, &QSystemTrayIcon::activated, nullptr, nullptr);
   }
   icon->setToolTip(QString::fromStdString(tip));
+  if (menu_) icon->setContextMenu(menu_);
   // Where no double click is ever reported, a single click must open the icon.
   const bool single_click = StatusNotifierTray();
   QObject::connect(icon, &QSystemTrayIcon::activated, icon,

@@ -8,6 +8,7 @@
 
 #include "platform/tray.h"
 
+class QMenu;
 class QObject;
 class QSystemTrayIcon;
 
@@ -25,13 +26,18 @@ class QtTray : public Tray {
   bool Show(const std::string& owner, const std::string& tip,
             std::function<void()> activated) override;
   void Remove(const std::string& owner) override;
+  bool Message(const std::string& title, const std::string& text) override;
+  void SetMenu(MenuEntries entries) override;
 
  private:
   // UI thread only.
   bool ShowNow(const std::string& owner, const std::string& tip, std::function<void()> activated);
   void RemoveNow(const std::string& owner);
 
+  bool Available() const;
+
   QObject* context_ = nullptr;  // lives on the UI thread; parent of the icons
+  QMenu* menu_ = nullptr;       // every icon's context menu; UI thread only
   std::map<std::string, QSystemTrayIcon*> icons_;  // UI thread only
 };
 

@@ -56,6 +56,9 @@ class ComposedGame : public game::GameActions {
   game::SearchRegion ScreenRegion() override { return screen_->ScreenRegion(); }
   game::SearchRegion WindowRegion() override { return screen_->WindowRegion(); }
 
+  // Records the searches made through the program's GameScreen in `history`.
+  void SetHistory(tasks::SearchHistory* history) { screen_->SetHistory(history); }
+
   // Shows `screen` at once (a test's starting point).
   void Show(const std::string& screen);
   std::string Shown();
@@ -76,6 +79,9 @@ class ComposedGame : public game::GameActions {
   // The searches made: "label TEXT" / "picture NAME" / "text TEXT", and
   // "glyphs NAME+NAME" for several glyphs searched in one capture.
   std::vector<std::string> Searches();
+  // Forgets what the game received and what was searched so far (Log and
+  // Searches start empty again), so a long run's record stays bounded.
+  void ForgetRecords();
 
   // The catalog in the test face, built once for all games.
   static const tasks::GameLabelCatalog& Catalog();

@@ -40,7 +40,39 @@ TEST(GameWindowLocator, BindsTheLastFlashWindowOfTheBrowserAndMeasuresIt) {
   EXPECT_EQ(rig.panel.Text("标签4"), "1000");
   EXPECT_EQ(rig.panel.Text("标签6"), "600");
   EXPECT_EQ(rig.game_window.Rect().left, 300);
-  EXPECT_EQ(rig.time.LiveThreads(), 0);
+  EXPECT_EQ(rig.time.LiveThreads(), 1) << "only the watch on the bound window";
+}
+
+// The browser closes: the game is "not found" within a second and the search
+// starts over; a browser opened later is bound without 按钮5, and only one
+// watch is left running.
+TEST(GameWindowLocator, AClosedBrowserIsNoticedAndTheNextOneIsBound) {
+  LocatorRig rig;
+  rig.Browser();
+  rig.locator.Start();
+  rig.time.RunFor(250);
+  ASSERT_EQ(rig.game_window.GameWindowHandle, 6u);
+  for (platform::WindowHandle w : {6, 5, 4, 3, 2}) rig.windows.Destroy(w);
+  rig.time.RunFor(1000);
+  EXPECT_EQ(rig.game_window.GameWindowHandle, 0u);
+  rig.time.RunFor(3000);
+  EXPECT_EQ(rig.game_window.GameWindowHandle, 0u);
+  EXPECT_EQ(rig.panel.WindowTitle().find("请先进入游戏后启动辅助") != std::string::npos, true);
+
+  rig.windows.AddWindow(12, {}, 0, "晨帆辅助浏览器_1366*768大小");
+  rig.windows.AddWindow(15, {}, 12, "", "MacromediaFlashPlayerActiveX");
+  rig.capture_platform.SetWindow(15, {{{0, 0, 800, 500}, {0, 0, 800, 500}, {}, {}}, {}, true});
+  rig.time.RunFor(450);  // the next look, then the 200 ms pause before the title comes back
+  EXPECT_EQ(rig.game_window.GameWindowHandle, 15u);
+  EXPECT_EQ(rig.game_window.BrowserTopWindow, 12u);
+  EXPECT_EQ(rig.panel.Text("标签4"), "800");
+  EXPECT_EQ(rig.panel.WindowTitle(), "晨帆辅助系列_热血海贼王V2.0");
+  EXPECT_EQ(rig.time.LiveThreads(), 1);
+  // 按钮5 while bound: the old watch ends, the new search binds and watches.
+  rig.locator.OnReactivate();
+  rig.time.RunFor(1250);
+  EXPECT_EQ(rig.game_window.GameWindowHandle, 15u);
+  EXPECT_EQ(rig.time.LiveThreads(), 1);
 }
 
 TEST(GameWindowLocator, WithoutAGameTheTitleAnimatesEvery200Ms) {

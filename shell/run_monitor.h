@@ -1,0 +1,66 @@
+// Watches the run for the player: the status line under the log (running or
+// stopped, the chore now running and for how long, laps, the game window),
+// a warning when a running chore's state has not moved for a set time (in the
+// saved log, a tray message and a report folder), and the game window's
+// coming and going in the saved log. It only reads the ring; it never steers it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/game_window.h"
+#include "panel/panel.h"
+#include "platform/time_threads.h"
+#include "platform/tray.h"
+#include "shell/log_file.h"
+#include "tasks/chore_states.h"
+#include "tasks/search_history.h"
+#include "tasks/task_sequencer.h"
+
+namespace shell {
+
+// The chore a ring driver belongs to, as the panel names it ("强化 第2行").
+std::string ChoreName(tasks::DriverId id);
+
+class RunMonitor {
+ public:
+  static constexpr int64_t kDefaultStuckMs = 5 * 60 * 1000;
+
+  RunMonitor(panel::Panel& panel, platform::TimeThreads& time, const tasks::TaskSequencer& ring,
+             tasks::ChoreStates& states, const game::GameWindow& game, LogFile& log, platform::Tray& tray,
+             const tasks::SearchHistory* history, int64_t stuck_ms = kDefaultStuckMs)
+      : panel_(panel), time_(time), ring_(ring), states_(states), game_(game), log_(log), tray_(tray),
+        history_(history), stuck_ms_(stuck_ms) {}
+
+  // Looks once; call it about every second. Returns the status line.
+  std::string Poll();
+
+  int StuckWarnings() const { return warnings_; }
+  const std::string& LastReport() const { return last_report_; }
+
+ private:
+  void WatchGame();
+  std::string Stuck(const tasks::TaskSequencer::Status& status, bool running);
+
+  panel::Panel& panel_;
+  platform::TimeThreads& time_;
+  const tasks::TaskSequencer& ring_;
+  tasks::ChoreStates& states_;
+  const game::GameWindow& game_;
+  LogFile& log_;
+  platform::Tray& tray_;
+  const tasks::SearchHistory* history_;
+  const int64_t stuck_ms_;
+
+  // The driver and state last seen, and since when they have not changed.
+  std::optional<tasks::DriverId> seen_driver_;
+  int32_t seen_state_ = 0;
+  int64_t seen_since_ms_ = 0;
+  bool warned_ = false;
+  int warnings_ = 0;
+  std::string last_report_;
+  uint64_t seen_game_ = 0;
+};
+
+}  // namespace shell

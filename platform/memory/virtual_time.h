@@ -49,6 +49,8 @@ class VirtualTimeThreads : public TimeThreads {
   int LiveThreads();
   // Threads started since construction.
   int StartedThreads();
+  // The most threads alive at once since construction.
+  int PeakLiveThreads();
 
  private:
   struct Unwind {};
@@ -69,6 +71,7 @@ class VirtualTimeThreads : public TimeThreads {
   int64_t sleep_seq_ = 0;
   int live_ = 0;
   int started_ = 0;
+  int peak_live_ = 0;
   bool shutdown_ = false;
   std::deque<Id> ready_;
   std::map<std::pair<int64_t, int64_t>, Id> sleepers_;  // (wake time, order) -> thread

@@ -24,6 +24,7 @@ TEST(VirtualTime, ThreadsWakeInTimeOrderWithoutRealWaiting) {
   EXPECT_EQ(order, (std::vector<std::string>{"b@100", "c@100", "a@300", "b2@600"}));
   EXPECT_EQ(time.TickCount(), 1000);
   EXPECT_EQ(time.LiveThreads(), 0);
+  EXPECT_EQ(time.PeakLiveThreads(), 3) << "a, b and c alive at 100 ms";
 }
 
 TEST(VirtualTime, ShutdownUnwindsSleepingThreads) {

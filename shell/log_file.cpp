@@ -45,6 +45,7 @@ LogFile::~LogFile() {
 void LogFile::Write(Kind kind, std::string_view text) {
   const platform::LocalTime now = time_.Now();
   std::string line = IsoTime(now);
+  if (kind == Kind::Note) line += " [note]";
   if (kind == Kind::Warning) line += " [warning]";
   if (kind == Kind::Error) line += " [error]";
   line += ' ';

@@ -21,7 +21,7 @@ std::string StateDir(const char* xdg_state_home, const char* home);
 
 class LogFile {
  public:
-  enum class Kind { Activity, Warning, Error };
+  enum class Kind { Activity, Note, Warning, Error };
   static constexpr int kKeepDays = 14;
   static constexpr size_t kRecentLines = 200;
 
@@ -30,8 +30,8 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
-  // Appends "2026-12-13T05:20:01 text", with " [warning]" / " [error]" after the
-  // stamp for the program's own messages. A folder or file that cannot be
+  // Appends "2026-12-13T05:20:01 text", with " [note]", " [warning]" or
+  // " [error]" after the stamp for the program's own messages. A folder or file that cannot be
   // written loses the line (said once on standard error), never the program.
   void Write(Kind kind, std::string_view text);
 

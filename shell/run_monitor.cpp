@@ -68,7 +68,7 @@ void RunMonitor::WatchGame() {
   if (seen_game_ != 0 && game == 0) {
     log_.Write(LogFile::Kind::Warning, "游戏窗口已丢失（浏览器关闭或页面离开），正在重新寻找");
   } else if (game != 0) {
-    log_.Write(LogFile::Kind::Activity, "找到游戏窗口");
+    log_.Write(LogFile::Kind::Note, "找到游戏窗口");
   }
   seen_game_ = game;
 }

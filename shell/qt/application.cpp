@@ -1,8 +1,8 @@
 #include "shell/qt/application.h"
 
 #include <QGuiApplication>
-#include <QShortcut>
 #include <QScreen>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "host/ruffle_script.h"
 #include "notice/remote_notice.h"
 #include "panel/unit_table.h"
+#include "shell/command_line.h"
 #include "shell/web_links.h"
 #include "tasks/banquet.h"
 #include "tasks/map_grinding.h"
@@ -42,11 +43,18 @@ Application::Application(AppOptions options)
       placement_(std::make_unique<host::QtBrowserPlacement>()),
       run_(*panel_, ring_, sound_, open_browser_, *placement_),
       settings_(*panel_, profile_, options_.settings_path),
+      log_file_(options_.state_dir.empty() ? StateDir(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
+                                           : options_.state_dir,
+                time_),
+      monitor_(*panel_, time_, ring_, states_, game_window_, log_file_, tray_, &history_, options_.stuck_ms),
       chat_(*panel_, time_, input_, game_window_) {
   // Only closing the panel ends the program: a game browser or a message box
   // closed while the panel is in the tray is not the program's last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   game_.SetTimings(options_.timings);
+  game_.SetHistory(&history_);
+  // Every activity line also goes to the saved log.
+  log_.SetSink([this](std::string_view action) { log_file_.Write(LogFile::Kind::Activity, action); });
   panel_->OnEvent("按钮1", [this] { run_.OnRunButton(); });
   panel_->OnEvent("按钮2", [this] { OnGo(); });
   panel_->OnEvent("按钮9", [this] { settings_.SaveSettings(); });
@@ -90,14 +98,41 @@ void Application::Start() {
 }
 
 void Application::OnCreated() {
+  log_file_.Write(LogFile::Kind::Note, std::string("晨帆辅助 ") + kProgramVersion + " 启动");
   panel_->SetSelection("高级选择夹1", 0);
   UseUsableLabelFace();
   time_.StartThread([this] { notice::FetchNotice(options_.notice_url, http_, *panel_, desktop_); });
   locator_.Start();
   BuildCatalog();
   run_.RegisterHotKeys(hot_keys_);
-  auto* crop = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")), panel_.get());
-  QObject::connect(crop, &QShortcut::activated, [this] { OpenCropTool(); });
+  panel_->AddMenuAction(QStringLiteral("识别视图"), QKeySequence(QStringLiteral("Ctrl+Shift+V")),
+                        [this] { OpenSearchView(); });
+  panel_->AddMenuAction(QStringLiteral("截图工具"), QKeySequence(QStringLiteral("Ctrl+Shift+T")),
+                        [this] { OpenCropTool(); });
+  tray_.SetMenu({{"打开辅助", [this] { RaisePanel(); }},
+                 {"识别视图", [this] { OpenSearchView(); }},
+                 {"截图工具", [this] { OpenCropTool(); }}});
+  // The status line, once a second.
+  auto* status = new QTimer(panel_.get());
+  QObject::connect(status, &QTimer::timeout, [this] { panel_->SetStatusLine(monitor_.Poll()); });
+  status->start(1000);
+  panel_->SetStatusLine(monitor_.Poll());
+}
+
+SearchView* Application::OpenSearchView() {
+  if (!search_view_) search_view_ = new SearchView(history_, log_file_.Dir());
+  search_view_->Refresh();
+  search_view_->show();
+  search_view_->raise();
+  return search_view_;
+}
+
+void Application::RaisePanel() {
+  tray_.Remove(panel::kPanelTitle);
+  panel_->showNormal();
+  panel_->show();
+  panel_->raise();
+  panel_->activateWindow();
 }
 
 void Application::UseUsableLabelFace() {
@@ -109,6 +144,7 @@ void Application::UseUsableLabelFace() {
   const bool exists = std::filesystem::exists(face);
   const std::string line = std::string(exists ? "字体文件无法读取：" : "字体文件不存在：") + face + "，改用" + stand_in;
   log_.Log("        " + line);
+  log_file_.Write(LogFile::Kind::Error, line);
   std::fprintf(stderr, "%s (%s %s: the labels are drawn in %s)\n", line.c_str(),
                exists ? "cannot read the font file" : "no such font file", face.c_str(), stand_in.c_str());
   options_.label_face = stand_in;
@@ -137,6 +173,7 @@ void Application::BuildCatalog() {
         platform::qt::FontWarning(fonts_.Describe({options_.label_face, height}), height);
     if (!warning.empty()) {
       log_.Log("        " + warning);
+      log_file_.Write(LogFile::Kind::Warning, warning);
       std::fprintf(stderr, "%s\n", warning.c_str());
       break;
     }

@@ -12,6 +12,9 @@
 #include "host/qt_game_browser.h"
 #include "host/practice_game.h"
 #include "shell/qt/crop_tool.h"
+#include "shell/qt/search_view.h"
+#include "shell/log_file.h"
+#include "shell/run_monitor.h"
 #include "shell/user_pictures.h"
 #include "host/ruffle_server.h"
 #include "input/background_input.h"
@@ -44,6 +47,8 @@ struct AppOptions {
   std::string notice_url;     // the remote notice; empty: none
   std::string label_face = "宋体";  // a face name or the game's own font file
   bool timings = false;             // print every search's time to standard error
+  std::string state_dir;            // the saved log and the stuck reports
+  int64_t stuck_ms = RunMonitor::kDefaultStuckMs;  // a running chore this long in one state is stuck
 };
 
 class Application {
@@ -58,7 +63,14 @@ class Application {
   std::string PracticeUrl();
   // The crop tool, opened (or raised) on the last capture of the game (Ctrl+Shift+T on the panel).
   CropTool* OpenCropTool();
+  // The search view, opened (or raised): from the tray menu and the panel's context menu (Ctrl+Shift+V).
+  SearchView* OpenSearchView();
+  // Brings the panel back from the tray or from behind other windows.
+  void RaisePanel();
   UserPictures& Pictures() { return *pictures_; }
+  LogFile& SavedLog() { return log_file_; }
+  RunMonitor& Monitor() { return monitor_; }
+  tasks::SearchHistory& History() { return history_; }
 
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }
@@ -107,11 +119,14 @@ class Application {
   tasks::GameLabelCatalog catalog_;
   game::GameWindow game_window_;
   tasks::GameScreen game_{capture_, catalog_, input_, game_window_};
+  tasks::SearchHistory history_{time_};
   tasks::TaskSequencer ring_;
   host::OpenBrowser open_browser_;
   std::unique_ptr<host::BrowserPlacement> placement_;
   RunSwitch run_;
   SettingsFile settings_;
+  LogFile log_file_;
+  RunMonitor monitor_;
   ChatRepeater chat_;
   host::GameWindowLocator locator_{*panel_, time_, windows_, capture_, game_window_, log_, game_};
   QPointer<host::GameBrowserWindow> browsers_[3];  // by kind 1, 2
@@ -119,6 +134,7 @@ class Application {
   std::unique_ptr<host::PracticeGame> practice_;
   std::unique_ptr<UserPictures> pictures_;
   QPointer<CropTool> crop_tool_;
+  QPointer<SearchView> search_view_;
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/qt/control_panel_window.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QWebEngineView>
 
 #include "platform/qt/on_ui_thread.h"
+#include "panel/activity_log.h"
 #include "panel/unit_table.h"
 #include "panel/unit_values.h"
 
@@ -160,8 +162,34 @@ void ControlPanelWindow::Build(const QUrl& banner) {
   grids.at("分组框14")->setContentsMargins(0, 0, 0, 0);
   grids.at("画板1")->setContentsMargins(0, 0, 0, 0);
   window_grid->setRowStretch(2, 1);
+  status_line_ = new QLabel(this);
+  status_line_->setObjectName(QStringLiteral("状态栏"));
+  status_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  window_grid->addWidget(status_line_, window_grid->rowCount(), 0, 1, window_grid->columnCount());
+  setContextMenuPolicy(Qt::ActionsContextMenu);
   static_cast<QWidget*>(units_.at("高级选择夹1"))
       ->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+void ControlPanelWindow::SetStatusLine(const std::string& text) {
+  OnUiThread([&] {
+    if (status_line_) status_line_->setText(Q(text));
+  });
+}
+
+QString ControlPanelWindow::StatusLine() const { return status_line_ ? status_line_->text() : QString(); }
+
+void ControlPanelWindow::AddMenuAction(const QString& caption, const QKeySequence& key, std::function<void()> run) {
+  auto* action = new QAction(caption, this);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  addAction(action);
+  // The log has no menu of its own: it offers the panel's.
+  if (auto* log = qobject_cast<QWidget*>(Find(kLogUnit))) {
+    log->setContextMenuPolicy(Qt::ActionsContextMenu);
+    log->addAction(action);
+  }
 }
 
 QObject* ControlPanelWindow::Find(std::string_view unit) const {

@@ -13,6 +13,8 @@
 
 class QButtonGroup;
 class QGridLayout;
+class QKeySequence;
+class QLabel;
 
 namespace shell {
 
@@ -42,6 +44,14 @@ class ControlPanelWindow : public QWidget, public panel::Panel {
   std::string WindowTitle() override;
   void SetWindowTitle(const std::string& title) override;
 
+  // The status line under the activity log: not a unit, the program's own
+  // word on the run. Any thread.
+  void SetStatusLine(const std::string& text);
+  QString StatusLine() const;  // UI thread
+  // An entry of the panel's context menu (a right click on the panel or the
+  // log), also reachable with `key` while the panel has the focus.
+  void AddMenuAction(const QString& caption, const QKeySequence& key, std::function<void()> run);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -52,6 +62,7 @@ class ControlPanelWindow : public QWidget, public panel::Panel {
   void ShowLink(QObject* link);
 
   std::function<void()> on_destroyed_;
+  QLabel* status_line_ = nullptr;
   std::unordered_map<std::string, QObject*> units_;
   std::unordered_map<std::string, QButtonGroup*> radio_groups_;  // by parent unit
   std::unordered_map<std::string, std::function<void()>> handlers_;

@@ -1,5 +1,6 @@
-// Program entry: prepares the browser engine's environment, the Chinese UI
-// face and the shipped pages, then shows the control panel.
+// Program entry: reads the command line, checks the display, hands over to a
+// program already running, prepares the browser engine's environment, the
+// Chinese UI face and the shipped pages, then shows the control panel.
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,20 +13,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "notice/remote_notice.h"
 #include "platform/qt/font_setup.h"
-#include "shell/user_config.h"
+#include "shell/command_line.h"
 #include "shell/settings_file.h"
+#include "shell/user_config.h"
 
 #include "shell/qt/application.h"
+#include "shell/qt/display_check.h"
+#include "shell/qt/single_instance.h"
 
 namespace {
 
 // The notice address: --notice-url URL, else $CHENFAN_NOTICE_URL, else the built-in one.
-std::string NoticeUrl(const QStringList& args) {
-  const int at = args.indexOf(QStringLiteral("--notice-url"));
-  if (at >= 0 && at + 1 < args.size()) return args[at + 1].toStdString();
+std::string NoticeUrl(const shell::CommandLine& line) {
+  if (!line.notice_url.empty()) return line.notice_url;
   if (const char* env = std::getenv("CHENFAN_NOTICE_URL")) return env;
   return notice::kDefaultNoticeUrl;
 }
@@ -40,9 +44,41 @@ shell::SettingsPaths SettingsPaths() {
   return paths;
 }
 
+// The X display Qt will open: none to check when another platform plug-in is asked for.
+bool UsesX11(const shell::CommandLine& line, std::string* display) {
+  std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+  for (size_t i = 0; i + 1 < line.qt_args.size(); ++i) {
+    if (line.qt_args[i] == "-platform") platform = line.qt_args[i + 1];
+    if (line.qt_args[i] == "-display") *display = line.qt_args[i + 1];
+  }
+  if (platform.empty() && std::getenv("WAYLAND_DISPLAY") && !std::getenv("DISPLAY")) return false;
+  return platform.empty() || platform.rfind("xcb", 0) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string me = std::filesystem::path(argv[0]).filename().string();
+  const shell::CommandLine line = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case shell::CommandLine::Action::Help:
+      std::fputs(shell::UsageText(me).c_str(), stdout);
+      return 0;
+    case shell::CommandLine::Action::Version:
+      std::printf("晨帆辅助 (%s) %s\n", me.c_str(), shell::kProgramVersion);
+      return 0;
+    case shell::CommandLine::Action::Error:
+      std::fprintf(stderr, "%s: %s\n\n%s", me.c_str(), line.error.c_str(), shell::UsageText(me).c_str());
+      return 2;
+    case shell::CommandLine::Action::Run: break;
+  }
+  if (std::string display; UsesX11(line, &display)) {
+    if (const std::string problem = shell::CheckXDisplay(display); !problem.empty()) {
+      std::fprintf(stderr, "%s: %s\n", me.c_str(), problem.c_str());
+      return 1;
+    }
+  }
+
   // The labels are drawn in the bitmap Song face the shipped font set-up provides.
   const std::filesystem::path exe_dir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   platform::qt::UseShippedFontConfig((exe_dir / "assets/fonts/fonts.conf").string());
@@ -52,6 +88,15 @@ int main(int argc, char** argv) {
   // that runs for hours, and its off-screen drawing (our captures) is fast.
   setenv("QT_QUICK_BACKEND", "software", 0);
   QApplication app(argc, argv);
+
+  // A program already running on this display shows its panel instead.
+  shell::SingleInstance instance(shell::SingleInstance::NameForThisSession());
+  if (!line.new_instance && instance.TellRunningToShow()) {
+    std::printf("%s: 晨帆辅助 is already running; its panel has been brought forward "
+                "(--new-instance starts another).\n", me.c_str());
+    return 0;
+  }
+
   app.setFont(QFont(QStringLiteral("WenQuanYi Micro Hei"), 9));
   QIcon icon;
   for (const char* file : {":/assets/icon16.png", ":/assets/icon32.png", ":/assets/icon.png"})
@@ -64,26 +109,30 @@ int main(int argc, char** argv) {
   options.tutorial_page = QUrl::fromLocalFile(pages.absoluteFilePath(QStringLiteral("tutorial.html")));
   const shell::SettingsPaths settings_paths = SettingsPaths();
   options.settings_path = settings_paths.write;
-  options.notice_url = NoticeUrl(app.arguments());
-  options.timings = app.arguments().contains(QStringLiteral("--timings"));
+  options.notice_url = NoticeUrl(line);
+  options.timings = line.timings;
+  options.state_dir = line.state_dir;
+  options.stuck_ms = int64_t{line.stuck_minutes} * 60 * 1000;
   // The game's own Song font file, for labels exactly as the game draws them:
   // "font = FILE" in the user's chenfan.conf, or --font FILE for this start.
   if (const std::string font = shell::ReadUserConfig(shell::UserConfigPath(std::getenv("XDG_CONFIG_HOME"),
                                                                            std::getenv("HOME"))).font;
       !font.empty())
     options.label_face = font;
-  if (const int at = app.arguments().indexOf(QStringLiteral("--font")); at >= 0 && at + 1 < app.arguments().size())
-    options.label_face = app.arguments()[at + 1].toStdString();
+  if (!line.font.empty()) options.label_face = line.font;
   shell::Application program(options);
   program.Settings().SetFallbackPath(settings_paths.fallback);
-  program.Settings().OnWriteFailure(shell::ReportOnStandardError);
+  program.Settings().OnWriteFailure([&program](const std::string& path) {
+    shell::ReportOnStandardError(path);
+    program.SavedLog().Write(shell::LogFile::Kind::Error, "设置文件无法保存: " + path);
+  });
+  if (!line.new_instance) instance.Listen([&program] { program.RaisePanel(); });
   program.Start();
   // --go ADDRESS: open the game browser on ADDRESS at once, as typing it into
   // 编辑框5 and pressing "GO" would.
-  if (const int at = app.arguments().indexOf(QStringLiteral("--go")); at >= 0 && at + 1 < app.arguments().size())
-    program.Go(app.arguments()[at + 1].toStdString());
+  if (!line.go.empty()) program.Go(line.go);
   // --practice: the same on the offline practice game.
-  if (app.arguments().contains(QStringLiteral("--practice"))) program.Go(program.PracticeUrl());
+  if (line.practice) program.Go(program.PracticeUrl());
   const int code = app.exec();
   // Chore, locator and chat threads are never joined and may still be using the
   // program's objects: the process ends here without destroying anything.

@@ -222,7 +222,7 @@ TEST(RunMonitor, TheGameWindowsComingAndGoingIsInTheSavedLog) {
   rig.Watch(1);
   const auto saved = ReadLines(rig.file.TodaysFile());
   ASSERT_EQ(saved.size(), 2u);
-  EXPECT_NE(saved[0].find(" 找到游戏窗口"), std::string::npos);
+  EXPECT_NE(saved[0].find(" [note] 找到游戏窗口"), std::string::npos);
   EXPECT_NE(saved[1].find(" [warning] 游戏窗口已丢失"), std::string::npos);
   EXPECT_NE(rig.status.find("游戏窗口未找到"), std::string::npos);
 }

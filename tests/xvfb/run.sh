@@ -57,6 +57,8 @@ else
   echo "dbus-daemon is not installed: the tests that need a session bus cannot run" >&2
 fi
 
+# The saved log and stuck reports of the programs under test stay in the run's own folder.
+export XDG_STATE_HOME="$work/state"
 export QT_QPA_PLATFORM=xcb
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QT_QUICK_BACKEND=software

@@ -1,0 +1,65 @@
+// The search view: what the recogniser saw. The last capture of the game
+// surface with the regions of the recent searches (green where found, red
+// where not) and the points found (yellow crosses), the list of the last
+// searches with their time, and a button that saves the capture as a PNG
+// for chenfan-probe.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "tasks/search_history.h"
+
+class QLabel;
+class QListWidget;
+class QTimer;
+
+namespace shell {
+
+class SearchCanvas : public QWidget {
+ public:
+  explicit SearchCanvas(QWidget* parent) : QWidget(parent) {}
+  void Show(std::shared_ptr<const tasks::SearchCapture> capture, std::vector<tasks::SearchRecord> records);
+  const std::shared_ptr<const tasks::SearchCapture>& Capture() const { return capture_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::shared_ptr<const tasks::SearchCapture> capture_;
+  QImage image_;
+  std::vector<tasks::SearchRecord> records_;
+};
+
+class SearchView : public QWidget {
+ public:
+  // Saved captures go to `save_dir`.
+  SearchView(const tasks::SearchHistory& history, std::string save_dir);
+
+  // Draws the history as it is now (the view also refreshes itself twice a second).
+  void Refresh();
+  // Saves the capture shown; the file's path, or "" when there is none or it cannot be written.
+  QString SaveCapture();
+  SearchCanvas* Canvas() { return canvas_; }
+  QString Status() const;
+
+  // How many searches are drawn on the capture: the most recent ones.
+  static constexpr size_t kDrawn = 12;
+
+ private:
+  const tasks::SearchHistory& history_;
+  const std::string save_dir_;
+  uint64_t shown_version_ = ~uint64_t{0};
+  SearchCanvas* canvas_;
+  QListWidget* list_;
+  QLabel* status_;
+  QTimer* timer_;
+};
+
+// A capture's pixels as an image (0x00RRGGBB each).
+QImage CaptureImage(const recognition::PixelBuffer& pixels);
+
+}  // namespace shell

@@ -107,7 +107,14 @@ void SearchView::Refresh() {
   for (auto it = records.rbegin(); it != records.rend(); ++it)
     list_->addItem(QString::fromStdString(tasks::DescribeSearch(*it)));
   if (records.size() > kDrawn) records.erase(records.begin(), records.end() - kDrawn);
-  canvas_->Show(history_.LastCapture(), std::move(records));
+  // Searches of a small part capture only that part: the view shows the
+  // newest of the largest captures kept, with every recent region on it.
+  std::shared_ptr<const tasks::SearchCapture> shown;
+  for (const auto& capture : history_.Captures()) {
+    const auto area = [](const auto& c) { return int64_t{c->pixels.width} * c->pixels.height; };
+    if (!shown || area(capture) >= area(shown)) shown = capture;
+  }
+  canvas_->Show(std::move(shown), std::move(records));
 }
 
 QString SearchView::SaveCapture() {

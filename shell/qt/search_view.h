@@ -1,5 +1,5 @@
-// The search view: what the recogniser saw. The last capture of the game
-// surface with the regions of the recent searches (green where found, red
+// The search view: what the recogniser saw. The newest of the largest recent
+// captures of the game surface with the regions of the recent searches (green where found, red
 // where not) and the points found (yellow crosses), the list of the last
 // searches with their time, and a button that saves the capture as a PNG
 // for chenfan-probe.

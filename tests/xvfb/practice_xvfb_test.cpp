@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "platform/qt/font_setup.h"
@@ -116,7 +118,7 @@ class PracticeSession {
 
  private:
   shell::ControlPanelWindow& w_;
-  host::GameBrowserWindow* browser_ = nullptr;
+  QPointer<host::GameBrowserWindow> browser_;  // a test may close it itself
   bool ready_ = false;
 };
 
@@ -434,6 +436,63 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   for (int i = 0; i < results->count(); ++i) listed |= results->item(i)->text().startsWith("label 主船 found at");
   EXPECT_TRUE(listed);
   tool->close();
+}
+
+// What the player sees of a run: the status line names the game window; the
+// search view draws the searched regions (red: not found, green: found) and
+// the point found (yellow) on the capture and saves it as a PNG; when the
+// game browser closes, the status line and the saved log say so, and the
+// next browser opened is bound without 按钮5.
+TEST(PracticeGame, StatusLineSearchViewAndALostGame) {
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  shell::ControlPanelWindow& w = game.Panel();
+  ASSERT_TRUE(WaitFor([&] { return w.StatusLine().contains(QStringLiteral("游戏窗口 1000×600")); }, 3000))
+      << w.StatusLine().toStdString();
+  EXPECT_TRUE(w.StatusLine().startsWith(QStringLiteral("已停止 | 已完成 ")));
+
+  std::optional<game::GamePoint> missed, ship;
+  screen_test::OnWorker([&] {
+    tasks::GameScreen& screen = Program().Screen();
+    missed = screen.FindLabel("确定", -1, {100, 100, 200, 50}, 1);
+    ship = screen.FindLabel("主船", recognition::Rgb(255, 237, 136), screen.WindowRegion(), 2);
+  });
+  ASSERT_FALSE(missed);
+  ASSERT_TRUE(ship);
+  shell::SearchView* view = Program().OpenSearchView();
+  ASSERT_TRUE(WaitFor([&] { return view->Canvas()->Capture() && view->Canvas()->Capture()->pixels.width == 1000; }, 3000));
+  const QImage drawn = view->Canvas()->grab().toImage();
+  ASSERT_EQ(drawn.size(), QSize(1000, 600));
+  auto colour = [&](int x, int y) { return QColor(drawn.pixel(x, y)); };
+  EXPECT_EQ(colour(99, 120), QColor(255, 0, 0)) << "the left edge of the region where 确定 was not found";
+  EXPECT_EQ(colour(200, 148), QColor(255, 0, 0)) << "its bottom edge";
+  EXPECT_EQ(colour(0, 300), QColor(0, 255, 0)) << "the whole window, searched for 主船";
+  EXPECT_EQ(colour(999, 300), QColor(0, 255, 0));
+  EXPECT_EQ(colour(ship->x + 4, ship->y), QColor(255, 255, 0)) << "the cross on the point found";
+  EXPECT_EQ(colour(ship->x, ship->y - 4), QColor(255, 255, 0));
+  view->findChild<QPushButton*>("保存截图")->click();
+  const QString saved = view->Status().mid(QStringLiteral("已保存 ").size());
+  EXPECT_EQ(QImage(saved).size(), QSize(1000, 600)) << view->Status().toStdString();
+  view->close();
+
+  // The browser closes: noticed within a few seconds, without any button.
+  const platform::WindowHandle before = Program().Game().GameWindowHandle;
+  CloseBrowser(game.Browser());
+  ASSERT_TRUE(WaitFor([&] { return w.StatusLine().contains(QStringLiteral("游戏窗口未找到")); }, 5000))
+      << w.StatusLine().toStdString();
+  EXPECT_EQ(Program().Game().GameWindowHandle, 0u);
+  std::ifstream file(Program().SavedLog().TodaysFile());
+  const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("[warning] 游戏窗口已丢失"), std::string::npos) << log;
+
+  // A browser opened again is bound by the search that is already running.
+  w.SetChecked("单选框1", true);
+  Program().Go(Program().PracticeUrl());
+  screen_test::ClosedAtEnd closes(Program().Browser(1));
+  EXPECT_TRUE(WaitFor([&] {
+    const platform::WindowHandle now = Program().Game().GameWindowHandle;
+    return now != 0 && now != before && w.StatusLine().contains(QStringLiteral("游戏窗口 1000×600"));
+  }, 30000)) << w.StatusLine().toStdString();
 }
 
 TEST(PracticeGame, OneLapOfTheRingWithEveryChoreFromF11BackToTheArena) {

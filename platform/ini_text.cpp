@@ -138,6 +138,8 @@ std::string IniWrite(std::string_view text, std::string_view section, std::strin
                      std::string_view value) {
   const auto lines = SplitLines(text);
   Place place = Find(text, lines, section, key);
+  // A value ends at its first line break: the rest would be lines of its own.
+  value = value.substr(0, value.find_first_of("\r\n"));
   const std::string line = std::string(key) + "=" + std::string(value);
   std::string out;
   if (place.key) {

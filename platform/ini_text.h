@@ -21,7 +21,8 @@ std::optional<std::string> IniRead(std::string_view text, std::string_view secti
 
 // `text` with `key` in `section` set to `value`: the key's line replaced, or a
 // line added at the end of the section, or the section added at the end of
-// the text. New lines end with CR LF.
+// the text. New lines end with CR LF. A value is written up to its first
+// line break.
 std::string IniWrite(std::string_view text, std::string_view section, std::string_view key,
                      std::string_view value);
 

@@ -63,6 +63,9 @@ TEST(IniText, WritesChangeOneLineAndKeepTheRest) {
       {"[s]\rk=0\rj=1\r", "s", "j", "2", "[s]\rk=0\rj=2\r"},
       {"[s]\rk=0\r", "s", "i", "2", "[s]\rk=0\ri=2\r\n"},
       {"[s]\r\nk=0\x1A", "t", "i", "2", "[s]\r\nk=0\x1A\r\n[t]\r\ni=2\r\n"},
+      // A value ends at its first line break, so it never writes other lines.
+      {text, "A", "x", "1\r\n[B]\r\ny=9", "; head\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2"},
+      {text, "A", "z", "3\ry=9", "; head\r\n[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2"},
       // GBK names are matched per character.
       {sick, "\xB0\x5D", "k", "2", Utf8ToGbk("[癩]\r\nk=2\r\n")},
       {Utf8ToGbk("[s]\r\n癮=1\r\n"), "s", Utf8ToGbk("癆"), "2", Utf8ToGbk("[s]\r\n癮=1\r\n癆=2\r\n")},

@@ -3,6 +3,7 @@
 // a window unable to draw itself.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -72,17 +73,25 @@ class PictureCapture : public Capture {
     img.height = h;
     img.depth = 32;
     img.stride = w * 4;
-    img.bytes.assign(static_cast<size_t>(img.stride) * h, 0);
-    for (int32_t r = 0; r < h; ++r)
-      for (int32_t c = 0; c < w; ++c) {
-        const int32_t sr = y + r, sc = x + c;
-        if (sr < 0 || sc < 0 || sr >= ph || sc >= pw || px.size() != size_t(pw) * ph) continue;
-        const uint32_t v = px[static_cast<size_t>(sr) * pw + sc];
-        uint8_t* d = img.bytes.data() + static_cast<size_t>(r) * img.stride + c * 4;
-        d[0] = v & 0xFF;
-        d[1] = (v >> 8) & 0xFF;
-        d[2] = (v >> 16) & 0xFF;
+    if (w <= 0 || h <= 0) return img;
+    // A row at a time: the picture's pixels are copied as they lie in memory
+    // (0x00RRGGBB little-endian: blue, green, red, 0), what lies outside it is 0.
+    img.bytes.reserve(static_cast<size_t>(img.stride) * h);
+    const bool whole = px.size() == size_t(pw) * ph;
+    const int32_t first = std::clamp(-x, 0, w), last = std::clamp(pw - x, first, w);
+    for (int32_t r = 0; r < h; ++r) {
+      const int32_t sr = y + r;
+      if (!whole || sr < 0 || sr >= ph || first == last) {
+        img.bytes.insert(img.bytes.end(), static_cast<size_t>(img.stride), 0);
+        continue;
       }
+      const size_t row = img.bytes.size();
+      const auto* from = reinterpret_cast<const uint8_t*>(px.data() + static_cast<size_t>(sr) * pw + x + first);
+      img.bytes.insert(img.bytes.end(), static_cast<size_t>(first) * 4, 0);
+      img.bytes.insert(img.bytes.end(), from, from + static_cast<size_t>(last - first) * 4);
+      img.bytes.insert(img.bytes.end(), static_cast<size_t>(w - last) * 4, 0);
+      for (int32_t c = first; c < last; ++c) img.bytes[row + static_cast<size_t>(c) * 4 + 3] = 0;
+    }
     return img;
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/embedded_pictures.h"
 #include "recognition/image_template.h"
 
@@ -61,7 +63,6 @@ ComposedGame::ComposedGame(platform::TimeThreads& time, const std::vector<std::s
   EXPECT_TRUE(ReadSceneFiles(SceneDir(), files, &book, &error)) << error;
   EXPECT_TRUE(ReadScenes(extra, &book, &error)) << error;
   play_ = std::make_unique<ScenePlay>(std::move(book));
-  Redraw();
 }
 
 ComposedGame::~ComposedGame() = default;
@@ -133,15 +134,21 @@ Box ComposedGame::SizeOf(const Item& item) {
   return {};
 }
 
-void ComposedGame::Redraw() {
+void ComposedGame::DrawIfStale() {
+  std::lock_guard lock(mu_);
+  if (!stale_) return;
+  stale_ = false;
   std::vector<uint32_t> frame(size_t(width_) * height_, 0);
   auto put = [&](int x, int y, uint32_t rgb) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) frame[size_t(y) * width_ + x] = rgb;
   };
   for (const Item* item : play_->Visible()) {
     if (item->kind == Item::Fill) {
-      for (int y = 0; y < item->height; ++y)
-        for (int x = 0; x < item->width; ++x) put(item->x + x, item->y + y, item->rgb);
+      // A row of the fill at a time, cut to the frame.
+      const int left = std::max(item->x, 0), right = std::min(item->x + item->width, width_);
+      const int bottom = std::min(item->y + item->height, height_);
+      for (int y = std::max(item->y, 0); left < right && y < bottom; ++y)
+        std::fill_n(frame.begin() + size_t(y) * width_ + left, right - left, item->rgb);
     } else if (item->kind == Item::Label) {
       const Ink& ink = InkOf(item->text);
       for (int y = 0; y < ink.height; ++y)
@@ -183,7 +190,7 @@ void ComposedGame::Received(uint32_t message, uint64_t wparam, int64_t lparam) {
   } else {
     return;
   }
-  Redraw();
+  stale_ = true;
 }
 
 std::optional<game::GamePoint> ComposedGame::FindLabel(std::string_view text, int32_t colour,
@@ -192,6 +199,7 @@ std::optional<game::GamePoint> ComposedGame::FindLabel(std::string_view text, in
     std::lock_guard lock(mu_);
     searches_.push_back("label " + std::string(text));
   }
+  DrawIfStale();
   return screen_->FindLabel(text, colour, region, order);
 }
 
@@ -201,6 +209,7 @@ std::optional<game::GamePoint> ComposedGame::FindText(std::string_view text, int
     std::lock_guard lock(mu_);
     searches_.push_back("text " + std::string(text));
   }
+  DrawIfStale();
   return screen_->FindText(text, colour, region, order);
 }
 
@@ -210,6 +219,7 @@ std::optional<game::GamePoint> ComposedGame::FindPicture(std::string_view name,
     std::lock_guard lock(mu_);
     searches_.push_back("picture " + std::string(name));
   }
+  DrawIfStale();
   return screen_->FindPicture(name, region, order);
 }
 
@@ -221,13 +231,14 @@ std::optional<game::GlyphHit> ComposedGame::FindFirstGlyphInOneCapture(
     for (const game::GlyphSearch& s : searches) names += (names.empty() ? "" : "+") + std::string(s.name);
     searches_.push_back("glyphs " + names);
   }
+  DrawIfStale();
   return screen_->FindFirstGlyphInOneCapture(region, searches);
 }
 
 void ComposedGame::Show(const std::string& screen) {
   std::lock_guard lock(mu_);
   play_->Show(screen);
-  Redraw();
+  stale_ = true;
 }
 
 std::string ComposedGame::Shown() {
@@ -248,7 +259,7 @@ std::string ComposedGame::BoxText(const std::string& box) {
 void ComposedGame::SetCounter(const std::string& name, int value) {
   std::lock_guard lock(mu_);
   play_->SetCounter(name, value);
-  Redraw();
+  stale_ = true;
 }
 
 std::vector<std::string> ComposedGame::Log() {
@@ -264,6 +275,7 @@ std::vector<std::string> ComposedGame::Clicks() {
 }
 
 recognition::PixelBuffer ComposedGame::Frame() {
+  DrawIfStale();
   recognition::CaptureRegion whole{1, 1, width_, height_};
   return capture_.CapturePixels(kWindow, whole).value_or(recognition::PixelBuffer{});
 }

@@ -88,7 +88,8 @@ class ComposedGame : public game::GameActions {
 
  private:
   class Windows;
-  void Redraw();
+  // The frame is drawn when a capture needs it, once per change of what shows.
+  void DrawIfStale();
   Box SizeOf(const Item& item);
   void Received(uint32_t message, uint64_t wparam, int64_t lparam);
 
@@ -101,6 +102,7 @@ class ComposedGame : public game::GameActions {
   std::unique_ptr<tasks::GameScreen> screen_;
   std::recursive_mutex mu_;
   std::unique_ptr<ScenePlay> play_;
+  bool stale_ = true;  // what shows changed since the frame was drawn
   std::vector<std::string> searches_;
   // A label's ink, cut to its box: 1 = ink.
   struct Ink {

@@ -128,6 +128,11 @@ std::vector<PostedMessage> RecordingWindows::Posted() {
   return posted_;
 }
 
+void RecordingWindows::ClearPosted() {
+  std::lock_guard lock(mu_);
+  posted_.clear();
+}
+
 std::string RecordingWindows::Clipboard() {
   std::lock_guard lock(mu_);
   return clipboard_;

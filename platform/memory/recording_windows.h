@@ -53,6 +53,8 @@ class RecordingWindows : public Windows {
   void SetClipboardText(const std::string& utf8) override;
 
   std::vector<PostedMessage> Posted();
+  // Forgets the messages recorded so far, so a long run's record stays bounded.
+  void ClearPosted();
   std::string Clipboard();
   int Joins();
   int Parts();

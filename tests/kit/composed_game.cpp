@@ -291,4 +291,11 @@ std::vector<std::string> ComposedGame::Searches() {
   return searches_;
 }
 
+void ComposedGame::ForgetRecords() {
+  std::lock_guard lock(mu_);
+  searches_.clear();
+  play_->ClearLog();
+  windows_->ClearPosted();
+}
+
 }  // namespace scenes

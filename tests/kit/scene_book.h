@@ -91,6 +91,7 @@ class ScenePlay {
   std::string BoxText(const std::string& box) const;
 
   const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
 
  private:
   void Run(const Action& a);

@@ -1,6 +1,7 @@
 #include "scene_book.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -203,7 +204,9 @@ void ScenePlay::Key(const std::string& key) {
 void ScenePlay::Run(const Action& a) {
   for (const auto& [counter, n] : a.set) counters_[counter] = n;
   for (const auto& [counter, n] : a.add) counters_[counter] += n;
-  for (const auto& [counter, box] : a.read) counters_[counter] = std::atoi(BoxText(box).c_str());
+  // The number the box's text starts with, held within an int however long it is typed.
+  for (const auto& [counter, box] : a.read)
+    counters_[counter] = static_cast<int>(std::clamp<long>(std::strtol(BoxText(box).c_str(), nullptr, 10), INT_MIN, INT_MAX));
   if (!a.go.empty()) shown_ = a.go;
 }
 

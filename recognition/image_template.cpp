@@ -39,7 +39,7 @@ std::optional<PixelBuffer> DecodeBmp(std::span<const uint8_t> b) {
   const auto raw_height = static_cast<int32_t>(Le32(b, 22));
   const uint16_t bpp = Le16(b, 28);
   if ((bpp != 24 && bpp != 32) || Le32(b, 30) != 0 || width <= 0 || raw_height == 0 ||
-      width > 1 << 14 || std::abs(raw_height) > 1 << 14)
+      width > 1 << 14 || raw_height > 1 << 14 || raw_height < -(1 << 14))
     return std::nullopt;
   const int32_t height = std::abs(raw_height);
   const size_t stride = (static_cast<size_t>(width) * (bpp / 8) + 3) & ~size_t{3};

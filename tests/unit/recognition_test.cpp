@@ -259,6 +259,7 @@ TEST(ImageTemplate, DamagedPicturesAreRefused) {
       {"file size field", [](auto& b) { b[2] ^= 1; }},
       {"cut short", [](auto& b) { b.resize(b.size() - 4); }},
       {"8 bits", [](auto& b) { b[28] = 8; }},
+      {"height -2^31", [](auto& b) { b[22] = b[23] = b[24] = 0, b[25] = 0x80; }},
       {"empty", [](auto& b) { b.clear(); }},
   };
   for (const Case& c : cases) {

@@ -2,53 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gbk.h"
-#include "platform/memory/recording_windows.h"
-#include "platform/memory/virtual_time.h"
-#include "panel/memory_panel.h"
+#include "chat_rig.h"
 
 namespace {
 
-constexpr platform::WindowHandle kGame = 3;
-
-struct ChatRig {
-  panel::MemoryPanel panel;
-  game::GameWindow game;
-  platform::memory::VirtualTimeThreads time;
-  platform::memory::RecordingWindows windows{&time};
-  input::BackgroundInput input{windows, time};
-  shell::ChatRepeater chat{panel, time, input, game};
-
-  ChatRig() {
-    windows.AddWindow(kGame);
-    game.GameWindowHandle = kGame;
-    panel.OnEvent("按钮6", [this] { chat.OnButton(); });
-    panel.OnEvent("时钟2", [this] { chat.OnTick(); });
-    // The UI's timer: fires 时钟2 at its interval while it runs.
-    time.StartThread([this] {
-      for (;;) {
-        const int interval = panel.TimerInterval("时钟2");
-        time.Sleep(interval > 0 ? interval : 10);
-        if (interval > 0 && panel.TimerInterval("时钟2") == interval) panel.Fire("时钟2");
-      }
-    });
-  }
-  ~ChatRig() { time.Shutdown(); }
-
-  // The texts typed so far, one per send, from the character messages.
-  std::vector<std::string> Typed() {
-    std::vector<std::string> out;
-    std::string gbk;
-    for (const auto& m : windows.Posted()) {
-      if (m.message == platform::kChar) gbk.push_back(static_cast<char>(m.wparam));
-      if (m.message == platform::kKeyUp && !gbk.empty()) {
-        out.push_back(platform::GbkToUtf8(gbk));
-        gbk.clear();
-      }
-    }
-    return out;
-  }
-};
+using testing_rig::ChatRig;
 
 TEST(ChatRepeater, IntervalFromTheEditBox) {
   const std::pair<const char*, int> cases[] = {{"5", 5000}, {"30", 30000}, {"0", 0}, {"", 0}, {"abc", 0}};

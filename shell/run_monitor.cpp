@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "shell/stuck_report.h"
+#include "tasks/banquet.h"
+#include "tasks/boss_event.h"
 
 namespace shell {
 namespace {
@@ -17,6 +19,16 @@ std::string Duration(int64_t ms) {
     std::snprintf(buf, sizeof buf, "%lld分%02lld秒", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
   }
   return buf;
+}
+
+// Whether an event outside the ring (the boss event, the banquet) is under
+// way: its state variable has been set going and has not reached its end.
+bool EventUnderWay(tasks::ChoreStates& states) {
+  for (const tasks::SideDriverTable* event : {&tasks::BossEventDriver(), &tasks::BanquetDriver()}) {
+    const int32_t state = (states.*event->state).load();
+    if (state != 0 && state != event->end_state) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -80,8 +92,12 @@ std::string RunMonitor::Stuck(const tasks::TaskSequencer::Status& status, bool r
     warned_ = false;
     return "";
   }
-  const int32_t state = (states_.*tasks::Driver(*status.driver).state).load();
-  if (seen_driver_ != status.driver || state != seen_state_) {
+  const tasks::DriverSpec& driver = tasks::Driver(*status.driver);
+  const int32_t state = (states_.*driver.state).load();
+  // A chore parked by an event waits for as long as the event lasts (a
+  // banquet's stay alone is five minutes): its time counts from the event's end.
+  const bool waits_for_event = state == driver.pause_value && EventUnderWay(states_);
+  if (seen_driver_ != status.driver || state != seen_state_ || waits_for_event) {
     seen_driver_ = status.driver;
     seen_state_ = state;
     seen_since_ms_ = now;

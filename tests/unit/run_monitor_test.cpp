@@ -172,6 +172,30 @@ TEST(RunMonitor, AMovingRingRaisesNothingAndTheStatusSaysWhereItIs) {
   EXPECT_TRUE(rig.tray.Messages().empty());
 }
 
+TEST(RunMonitor, AChoreParkedByAnEventWaitsUntilTheEventEnds) {
+  struct Case {
+    const char* event;
+    tasks::StateField state;
+    int32_t under_way, over;
+  };
+  const Case cases[] = {{"banquet", &tasks::ChoreStates::BanquetState, 2, 4},
+                        {"boss event", &tasks::ChoreStates::EventState, 5, 6}};
+  for (const Case& c : cases) {
+    MonitorRig rig;
+    rig.panel.SetChecked("选择框13", true);
+    rig.panel.Click("按钮1");
+    ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() == 8; }, 20000));
+    rig.states.*c.state = c.under_way;
+    rig.ring.PauseChain();
+    rig.Watch(20 * 60);
+    EXPECT_EQ(rig.monitor.StuckWarnings(), 0) << c.event << " under way";
+    rig.states.*c.state = c.over;  // over, and the ring never released
+    rig.Watch(5 * 60 + 2);
+    EXPECT_EQ(rig.monitor.StuckWarnings(), 1) << c.event << " over";
+    rig.panel.Click("按钮1");
+  }
+}
+
 TEST(RunMonitor, AChoreParkedForGoodRaisesOneWarningAndOneReport) {
   MonitorRig rig;
   rig.panel.SetChecked("选择框13", true);

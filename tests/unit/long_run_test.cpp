@@ -10,13 +10,18 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <new>
 #include <span>
 
 #include "composed_game.h"
+#include "platform/memory/fake_tray.h"
 #include "rig.h"
 #include "shell/chat_repeater.h"
+#include "shell/log_file.h"
+#include "shell/run_monitor.h"
 #include "tasks/banquet.h"
 #include "tasks/timed_events.h"
 
@@ -96,15 +101,34 @@ class ChatWindow : public platform::memory::RecordingWindows {
   std::atomic<int64_t> enters{0}, sends{0};
 };
 
+// A folder of its own for the saved log, removed at the end.
+struct StateFolder {
+  std::string path;
+  StateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "chenfan-long-run-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~StateFolder() { std::filesystem::remove_all(path); }
+};
+
 struct LongRun {
+  StateFolder folder;
   Rig rig{kScenes};
   ChatWindow chat_window{&rig.time};
   game::GameWindow chat_game;
   input::BackgroundInput chat_input{chat_window, rig.time};
   shell::ChatRepeater chat{rig.panel, rig.time, chat_input, chat_game};
+  // What the program keeps besides: the saved log, the search history and
+  // the stuck-chore watch, polled every second as the program polls it.
+  shell::LogFile saved_log{folder.path, rig.time};
+  tasks::SearchHistory history{rig.time};
+  platform::memory::FakeTray tray;
+  shell::RunMonitor monitor{rig.panel, rig.time, rig.ring, rig.states, chat_game, saved_log, tray, &history};
 
   LongRun() {
     rig.panel.time = nullptr;  // the rig's own record of line times would grow for ever
+    rig.log.SetSink([this](std::string_view action) { saved_log.Write(shell::LogFile::Kind::Activity, action); });
+    rig.game.SetHistory(&history);
     chat_game.GameWindowHandle = ChatWindow::kHandle;
     rig.panel.OnEvent("按钮6", [this] { chat.OnButton(); });
     rig.panel.OnEvent("时钟2", [this] { chat.OnTick(); });
@@ -251,6 +275,7 @@ TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
     }
     rig.time.RunFor(kSecond);
     now = rig.time.TickCount();
+    run.monitor.Poll();
 
     const tasks::TaskSequencer::Status ring = rig.ring.Now();
     ASSERT_TRUE(ring.driver) << "the ring lost its driver at " << now / kSecond << " s";
@@ -292,6 +317,14 @@ TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
   };
   for (size_t i = 0; i < drivers.size(); ++i) report(drivers[i].name, ring_watch[i]);
   for (size_t i = 0; i < std::size(kSideEvents); ++i) report(kSideEvents[i].name, side_watch[i]);
+  std::printf("the program's own stuck watch: %d warnings%s%s\n", run.monitor.StuckWarnings(),
+              run.monitor.StuckWarnings() ? ", the last: " : "", run.monitor.LastReport().c_str());
+  EXPECT_EQ(run.monitor.StuckWarnings(), 0);
+  {
+    std::ifstream day(run.saved_log.TodaysFile());
+    for (std::string line; std::getline(day, line);)
+      if (line.find("[warning]") != std::string::npos) std::printf("  %s\n", line.c_str());
+  }
   std::printf("laps %d (the ring counts %d), longest %lld s; longest driver loop %lld s\n", laps, rig.ring.Now().laps,
               static_cast<long long>(longest_lap / kSecond), static_cast<long long>(longest_driver / kSecond));
   EXPECT_GE(laps, 8 * 4) << "at least four laps an hour";

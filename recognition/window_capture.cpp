@@ -18,6 +18,10 @@ void KeepFreedMemory() {
     // unmapped at free), and the heap is trimmed only past 64 MiB free.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // Each heap (arena) keeps that much: the threads started from now on
+    // share the heaps there are, rather than each new heap keeping 64 MiB
+    // more (up to 8 heaps a processor core).
+    mallopt(M_ARENA_MAX, 1);
     return true;
   }();
   (void)kept;

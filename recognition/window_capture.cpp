@@ -11,6 +11,16 @@
 
 namespace recognition {
 
+#if defined(__GLIBC__)
+namespace {
+// Every malloc heap (arena) keeps the freed memory KeepFreedMemory asks for,
+// and a thread of its own heap keeps it, so all threads share one heap: set
+// before main, while the process has no other thread. With a heap for each of
+// up to 8 threads a core, the practice game's program held 408 MB instead of 223.
+[[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+}  // namespace
+#endif
+
 void KeepFreedMemory() {
 #if defined(__GLIBC__)
   static const bool kept = [] {
@@ -18,10 +28,6 @@ void KeepFreedMemory() {
     // unmapped at free), and the heap is trimmed only past 64 MiB free.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    // Each heap (arena) keeps that much: the threads started from now on
-    // share the heaps there are, rather than each new heap keeping 64 MiB
-    // more (up to 8 heaps a processor core).
-    mallopt(M_ARENA_MAX, 1);
     return true;
   }();
   (void)kept;

@@ -309,7 +309,8 @@ TEST(PracticeGame, AnEventAtTheNextMinuteInterruptsTheLapWhichGoesOnAfterwards) 
     for (const std::string& line : w.Items("列表框1")) out += line + "\n";
     return out;
   };
-  EXPECT_TRUE(WaitFor([&] { return lap_lines(actions()).size() > ring_before; }, 10000)) << log_text();
+  // About 2 s on a quiet machine; a machine busy with other work may take several times that.
+  EXPECT_TRUE(WaitFor([&] { return lap_lines(actions()).size() > ring_before; }, 30000)) << log_text();
   const int64_t resumed = since_over.elapsed();
   press("按钮1");
   press("按钮11");

@@ -4,6 +4,9 @@
 #   scripts/sanitize.sh address [ctest args]   AddressSanitizer + UndefinedBehaviorSanitizer, in build-asan
 #   scripts/sanitize.sh thread [ctest args]    ThreadSanitizer, in build-tsan
 # Any finding fails its test with the sanitizer's report in the output.
+# Without ctest arguments every logic test runs but the eight-hour soak
+# (LongRun), which takes 20 to 30 minutes under a sanitizer; run it with
+#   scripts/sanitize.sh address -R LongRun --timeout 3600
 # JOBS=N limits the build and the test run to N at a time (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,5 +37,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if [ -f tests/tsan.supp ]; then TSAN_OPTIONS+=":suppressions=$root/tests/tsan.supp"; fi
 
+args=("$@")
+[ ${#args[@]} -eq 0 ] && args=(-E '^LongRun[.]')
 cd "$dir"
-ctest --output-on-failure --timeout 600 -L unit -j"$jobs" "$@"
+ctest --output-on-failure --timeout 600 -L unit -j"$jobs" "${args[@]}"

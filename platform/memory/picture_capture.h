@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -74,23 +75,16 @@ class PictureCapture : public Capture {
     img.depth = 32;
     img.stride = w * 4;
     if (w <= 0 || h <= 0) return img;
-    // A row at a time: the picture's pixels are copied as they lie in memory
-    // (0x00RRGGBB little-endian: blue, green, red, 0), what lies outside it is 0.
-    img.bytes.reserve(static_cast<size_t>(img.stride) * h);
-    const bool whole = px.size() == size_t(pw) * ph;
+    // Black, then a row at a time the picture's pixels copied as they lie in
+    // memory (0x00RRGGBB little-endian: blue, green, red, 0).
+    img.bytes.assign(static_cast<size_t>(img.stride) * h, 0);
+    if (px.size() != size_t(pw) * ph) return img;
     const int32_t first = std::clamp(-x, 0, w), last = std::clamp(pw - x, first, w);
-    for (int32_t r = 0; r < h; ++r) {
-      const int32_t sr = y + r;
-      if (!whole || sr < 0 || sr >= ph || first == last) {
-        img.bytes.insert(img.bytes.end(), static_cast<size_t>(img.stride), 0);
-        continue;
-      }
-      const size_t row = img.bytes.size();
-      const auto* from = reinterpret_cast<const uint8_t*>(px.data() + static_cast<size_t>(sr) * pw + x + first);
-      img.bytes.insert(img.bytes.end(), static_cast<size_t>(first) * 4, 0);
-      img.bytes.insert(img.bytes.end(), from, from + static_cast<size_t>(last - first) * 4);
-      img.bytes.insert(img.bytes.end(), static_cast<size_t>(w - last) * 4, 0);
-      for (int32_t c = first; c < last; ++c) img.bytes[row + static_cast<size_t>(c) * 4 + 3] = 0;
+    for (int32_t r = std::max(0, -y); first < last && r < std::min(h, ph - y); ++r) {
+      uint8_t* to = img.bytes.data() + static_cast<size_t>(r) * img.stride;
+      std::memcpy(to + first * 4, px.data() + static_cast<size_t>(y + r) * pw + x + first,
+                  static_cast<size_t>(last - first) * 4);
+      for (int32_t c = first; c < last; ++c) to[c * 4 + 3] = 0;
     }
     return img;
   }

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <new>
@@ -24,6 +23,7 @@
 #include "shell/run_monitor.h"
 #include "tasks/banquet.h"
 #include "tasks/timed_events.h"
+#include "temp_dir.h"
 
 // The heap in use, counted by replacing the global allocation functions of
 // this test program (sanitizer builds keep their own, and skip the count).
@@ -101,18 +101,8 @@ class ChatWindow : public platform::memory::RecordingWindows {
   std::atomic<int64_t> enters{0}, sends{0};
 };
 
-// A folder of its own for the saved log, removed at the end.
-struct StateFolder {
-  std::string path;
-  StateFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "chenfan-long-run-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~StateFolder() { std::filesystem::remove_all(path); }
-};
-
 struct LongRun {
-  StateFolder folder;
+  testing_rig::TempDir folder;  // for the saved log
   Rig rig{kScenes};
   ChatWindow chat_window{&rig.time};
   game::GameWindow chat_game;
@@ -120,7 +110,7 @@ struct LongRun {
   shell::ChatRepeater chat{rig.panel, rig.time, chat_input, chat_game};
   // What the program keeps besides: the saved log, the search history and
   // the stuck-chore watch, polled every second as the program polls it.
-  shell::LogFile saved_log{folder.path, rig.time};
+  shell::LogFile saved_log{folder.path.string(), rig.time};
   tasks::SearchHistory history{rig.time};
   platform::memory::FakeTray tray;
   shell::RunMonitor monitor{rig.panel, rig.time, rig.ring, rig.states, chat_game, saved_log, tray, &history};

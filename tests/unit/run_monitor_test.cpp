@@ -3,7 +3,6 @@
 #include "shell/run_monitor.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,19 +14,13 @@
 #include "rig.h"
 #include "shell/command_line.h"
 #include "shell/log_file.h"
+#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "chenfan-test-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
+using testing_rig::TempDir;
 
 std::vector<std::string> ReadLines(const fs::path& file) {
   std::ifstream in(file);

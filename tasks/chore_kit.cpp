@@ -1,5 +1,6 @@
 #include "tasks/chore_kit.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -90,18 +91,28 @@ int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in) {
 constexpr int kParkAgainMs = 500;
 
 void PauseChain(TaskContext& ctx) {
-  TaskSequencer(ctx).PauseChain();
-  const int32_t releases = ctx.states.ChainReleases;
+  int32_t releases = 0;
+  {
+    std::lock_guard<std::mutex> hold(ctx.states.ChainParkLock);
+    releases = ctx.states.ChainReleases;
+    TaskSequencer(ctx).PauseChain();
+  }
   ctx.time.StartThread([ctx, releases]() mutable {
     for (;;) {
       ctx.time.Sleep(kParkAgainMs);
-      if (ctx.states.ChainReleases != releases || ctx.panel.Text(kRunButton) == kStopped) return;
+      // The run flag is read first: on the real panel the read waits for the
+      // UI thread, and a release may land meanwhile. The count is checked and
+      // the park written under the lock the release takes, so the release wins.
+      if (ctx.panel.Text(kRunButton) == kStopped) return;
+      std::lock_guard<std::mutex> hold(ctx.states.ChainParkLock);
+      if (ctx.states.ChainReleases != releases) return;
       TaskSequencer(ctx).PauseChain();
     }
   });
 }
 
 void ResumeChain(TaskContext& ctx) {
+  std::lock_guard<std::mutex> hold(ctx.states.ChainParkLock);
   ++ctx.states.ChainReleases;
   TaskSequencer(ctx).ResumeChain();
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace tasks {
 
@@ -31,6 +32,10 @@ struct ChoreStates {
   // Releases of the ring by a chore outside it, so a late second park knows
   // the ring was released meanwhile.
   Counter ChainReleases{0};
+  // Held while the park or the release is written, together with the check or
+  // the count of ChainReleases, so a park never lands after a release it did
+  // not see. Never held across a sleep or a panel read.
+  std::mutex ChainParkLock;
 
   // The chores' counters, kept for the whole process (never reset by a stop).
   struct Arena {

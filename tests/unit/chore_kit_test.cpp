@@ -135,6 +135,19 @@ TEST(ChoreKit, TheParkHoldsUntilTheReleaseOrTheRingsStop) {
   }
 }
 
+TEST(ChoreKit, AReleaseLandingWhileTheParkReadsThePanelWins) {
+  Rig rig(std::vector<std::string>{"main"});
+  rig.panel.SetText("按钮1", "停止");
+  rig.panel.text_read_ms = 100;  // the park written again at 500 ms reads the run flag until 600 ms
+  auto ctx = rig.Context();
+  tasks::PauseChain(ctx);
+  rig.time.RunFor(550);
+  tasks::ResumeChain(ctx);
+  rig.time.RunFor(3000);
+  EXPECT_EQ(rig.states.ArenaState, 5) << "released, not parked again";
+  EXPECT_EQ(rig.states.CabinState, 13);
+}
+
 TEST(SceneFiles, EveryShippedFileReadsAndABadLineSaysWhere) {
   scenes::SceneBook book;
   std::string error;

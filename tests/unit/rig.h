@@ -73,6 +73,13 @@ class TimedPanel : public panel::MemoryPanel {
  public:
   platform::TimeThreads* time = nullptr;
   std::vector<int64_t> line_times;
+  // Virtual time a read of a unit's text takes, as the real panel's reads wait
+  // for the UI thread; 0 by default.
+  int64_t text_read_ms = 0;
+  std::string Text(std::string_view unit) override {
+    if (text_read_ms > 0 && time) time->Sleep(text_read_ms);
+    return panel::MemoryPanel::Text(unit);
+  }
   void AddItem(std::string_view unit, const std::string& item) override {
     if (unit == panel::kLogUnit && time) line_times.push_back(time->TickCount());
     panel::MemoryPanel::AddItem(unit, item);

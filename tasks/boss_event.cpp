@@ -77,9 +77,13 @@ constexpr SideState kEventStates[] = {
     {5, EventBattle},   {7, EventRescan},       {8, EventChooseBattle}, {9, EventAutoBattle}};
 constexpr int32_t kEventOver = 6;
 const SideDriverTable kBossEventDriver{
-    "boss event", &ChoreStates::EventState, kEventStates, 1600, 99999, kEventsButton, kEventOver, ResumeChain};
+    "boss event", &ChoreStates::EventState, kEventStates, 1600, 99999, kEventsButton, kEventOver, ResumeChain, EventFresh};
 
 }  // namespace
+
+void EventFresh(TaskContext& ctx) {
+  ClearCounters({&ctx.states.events.EventScanCount, &ctx.states.events.InspireCount});
+}
 
 void EventOpenList(TaskContext& ctx) {
   if (ClickFound(ctx, kEventList, kFirstEvent)) {

@@ -13,6 +13,8 @@ namespace tasks {
 
 // State 1: "活动列表" open: its first event clicked, on to 2; else the event
 // entry marks clicked where found, each logged.
+// Run as the driver starts: scans and inspirations count per event.
+void EventFresh(TaskContext& ctx);
 void EventOpenList(TaskContext& ctx);
 // State 2, counted: "参与活动" clicked parks the ring and goes on to 4; else
 // the list's second event clicked and on to 3; the third count logs that no

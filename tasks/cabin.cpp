@@ -42,10 +42,9 @@ UpgradeButton PressUpgrade(TaskContext& ctx) {
 
 }  // namespace
 
+void CabinFresh(TaskContext& ctx) { ClearCounters({&ctx.states.cabin.CabinWaitCount}); }
+
 void CabinOpenShip(TaskContext& ctx) {
-  // A run stopped or parked in state 2 leaves its ticks behind; this visit
-  // waits its own three, so the first place is never clicked before the ship shows.
-  ctx.states.cabin.CabinWaitCount = 0;
   ClickFound(ctx, kMainShip, {}, kTown);
   ctx.states.CabinState = 2;
 }

@@ -13,6 +13,10 @@ namespace tasks {
 
 // State 1: the yellow "主船" is clicked where found; on to state 2, whose
 // wait starts from 0.
+// Run as the driver starts: a run stopped or parked in state 2 leaves its
+// ticks behind; this visit waits its own three, so the first place is never
+// clicked before the ship shows.
+void CabinFresh(TaskContext& ctx);
 void CabinOpenShip(TaskContext& ctx);
 // State 2: waits for the ship; on the third tick here the first place, at
 // (507, 382), is clicked and the upgrades begin.

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -144,6 +145,13 @@ inline std::atomic<int32_t>& OwnState(TaskContext& ctx) { return ctx.states.*ctx
 template <void (*Step)(TaskContext&, int32_t), int32_t kState>
 void StepAt(TaskContext& ctx) {
   Step(ctx, kState);
+}
+
+// A chore's step counters count within one run of the chore. Its driver
+// clears them when it starts (the `fresh` routine of its table row), so a run
+// stopped or parked halfway carries no count into the next lap.
+inline void ClearCounters(std::initializer_list<Counter*> counters) {
+  for (Counter* c : counters) *c = 0;
 }
 
 // A chore outside the ring taking it over: PauseChain parks the running ring

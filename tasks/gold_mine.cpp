@@ -210,6 +210,17 @@ void GoldMineFinish(TaskContext& ctx) {
   if (ClickLeftovers(ctx)) ctx.states.GoldMineState = 4;
 }
 
+void GoldMineFresh(TaskContext& ctx) {
+  auto& c = ctx.states.gold_mine;
+  ClearCounters({&c.MineAreaCount1, &c.MineAreaCount2, &c.MineAreaCount3, &c.UnownedMineCount});
+}
+
+void GoldRenewFresh(TaskContext& ctx) {
+  auto& c = ctx.states.gold_mine;
+  ClearCounters({&c.RenewAnswerCount1, &c.RenewAnswerCount2, &c.RenewOccupyCount1, &c.RenewOccupyCount2,
+                 &c.RenewWaitCount, &c.RenewGiveUpCount});
+}
+
 void GoldMineTakeMine(TaskContext& ctx) {
   Counter& looked = ctx.states.gold_mine.UnownedMineCount;
   ClickFound(ctx, kConfirm, {}, kWindowByColumns);

@@ -12,6 +12,11 @@ namespace tasks {
 
 // Occupy state 1 and renew state 1 (on the running driver's own state): the
 // map open ("转到区域" seen) moves on to 2; else the pale yellow "资源" is clicked.
+// Run as the occupy driver starts: every sweep starts from its box's own
+// area, and the unowned mine is looked for anew.
+void GoldMineFresh(TaskContext& ctx);
+// Run as the renew driver starts: its waits and misses count anew.
+void GoldRenewFresh(TaskContext& ctx);
 void GoldMineOpenMap(TaskContext& ctx);
 
 // Occupy states 2, 8 and 10: the area sweep for 黄矿, 绿矿 and 红矿. An orange

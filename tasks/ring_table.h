@@ -42,6 +42,7 @@ struct DriverSpec {
   int32_t pause_value;   // written by PauseChain, kUntouched = left alone
   int32_t resume_value;  // written by ResumeChain
   int row = 0;           // the row of a chore of several drivers, from 1
+  StepRoutine fresh = nullptr;  // run as the driver starts: clears the chore's step counters
 };
 
 struct HandOverOutcome {

@@ -29,6 +29,7 @@ struct SideDriverTable {
   const char* stop_button;  // its caption "开始" ends the driver; nullptr: nothing stops it
   int32_t end_state = kNoEndState;
   StepRoutine ending = nullptr;  // run at the end state, then the driver ends
+  StepRoutine fresh = nullptr;   // run as the driver starts: clears its step counters
 };
 
 // Starts `driver`'s loop on a new thread; its steps get `ctx` naming the

@@ -3,6 +3,8 @@
 namespace tasks {
 
 void TaskSequencer::StartRing() {
+  ++run_;
+  gave_up_ = kNoDriver;
   if (ctx_.panel.Checked("选择框2")) {
     ctx_.states.ArenaState = 1;
     StartDriver(DriverId::Arena);
@@ -26,8 +28,10 @@ void TaskSequencer::ResumeChain() {
   }
 }
 
-void TaskSequencer::StartDriver(DriverId id) {
-  ctx_.time.StartThread([this, id] { RunDriver(id); });
+void TaskSequencer::StartDriver(DriverId id) { StartDriver(id, run_); }
+
+void TaskSequencer::StartDriver(DriverId id, int run) {
+  ctx_.time.StartThread([this, id, run] { RunDriver(id, run); });
 }
 
 TaskSequencer::Status TaskSequencer::Now() const {
@@ -35,24 +39,38 @@ TaskSequencer::Status TaskSequencer::Now() const {
   if (const int d = driver_.load(); d != kNoDriver) s.driver = static_cast<DriverId>(d);
   s.since_ms = since_ms_.load();
   s.laps = laps_.load();
+  if (const int d = gave_up_.load(); d != kNoDriver && !s.driver) {
+    s.gave_up = static_cast<DriverId>(d);
+    s.gave_up_ms = gave_up_ms_.load();
+  }
   return s;
 }
 
-void TaskSequencer::RunDriver(DriverId id) {
+void TaskSequencer::RunDriver(DriverId id, int run) {
   const DriverSpec& d = Driver(id);
   std::atomic<int32_t>& state = ctx_.states.*d.state;
-  since_ms_ = ctx_.time.TickCount();
-  driver_ = static_cast<int>(id);
+  if (run_ == run) {
+    since_ms_ = ctx_.time.TickCount();
+    driver_ = static_cast<int>(id);
+  }
+  if (d.fresh && run_ == run) {
+    TaskContext ctx = ctx_;
+    ctx.state = d.state;
+    ctx.row = d.row;
+    d.fresh(ctx);
+  }
   // A loop that ends without handing over leaves the ring without a driver.
+  // A driver of an earlier run leaves the newer run's driver in place.
   struct Leave {
     std::atomic<int>& driver;
-    int id;
+    const std::atomic<int>& current_run;
+    int id, run;
     bool handed_over = false;
     ~Leave() {
       int expected = id;
-      if (!handed_over) driver.compare_exchange_strong(expected, kNoDriver);
+      if (!handed_over && current_run == run) driver.compare_exchange_strong(expected, kNoDriver);
     }
-  } leave{driver_, static_cast<int>(id)};
+  } leave{driver_, run_, static_cast<int>(id), run};
   for (int64_t tick = 1; tick <= d.max_ticks; ++tick) {
     if (d.wait == WaitKind::Pumping) {
       ctx_.time.PumpingWait(d.wait_ms);
@@ -60,7 +78,7 @@ void TaskSequencer::RunDriver(DriverId id) {
       ctx_.time.Sleep(d.wait_ms);
     }
     ctx_.time.DispatchEvents();
-    if (ctx_.panel.Text(kRunButton) == kStopped) return;
+    if (ctx_.panel.Text(kRunButton) == kStopped || run_ != run) return;
     // Each comparison reads the variable anew, so a step that moves the state
     // before a later comparison gets the next state's step started this tick.
     for (const StateEntry& entry : d.states) {
@@ -68,7 +86,7 @@ void TaskSequencer::RunDriver(DriverId id) {
       if (entry.role == StateRole::HandOver) {
         if (const HandOverRule* rule = FindHandOver(id, entry.state)) {
           leave.handed_over = true;
-          HandOver(*rule);
+          HandOver(*rule, run);
         }
         return;
       }
@@ -81,9 +99,14 @@ void TaskSequencer::RunDriver(DriverId id) {
       }
     }
   }
+  // The tick limit, reached without a hand-over: the ring stops here.
+  if (run_ == run) {
+    gave_up_ms_ = ctx_.time.TickCount();
+    gave_up_ = static_cast<int>(id);
+  }
 }
 
-void TaskSequencer::HandOver(const HandOverRule& rule) {
+void TaskSequencer::HandOver(const HandOverRule& rule, int run) {
   const HandOverOutcome* out = &rule.checked;
   if (rule.check && !ctx_.panel.Checked(rule.check)) {
     out = &rule.unchecked;
@@ -99,7 +122,7 @@ void TaskSequencer::HandOver(const HandOverRule& rule) {
       ctx_.log.LogQuiet(out->log);
     }
   }
-  StartDriver(out->next);
+  StartDriver(out->next, run);
 }
 
 }  // namespace tasks

@@ -27,7 +27,7 @@ class TaskSequencer {
   // chore hands over at its next tick.
   void ResumeChain();
 
-  // Starts `id`'s driver loop on a new thread.
+  // Starts `id`'s driver loop on a new thread, as a driver of the current run.
   void StartDriver(DriverId id);
 
   // What the ring is doing, for the status line and the stuck-chore watch.
@@ -35,18 +35,30 @@ class TaskSequencer {
     std::optional<DriverId> driver;  // the ring driver whose loop runs; none when stopped
     int64_t since_ms = 0;            // the clock's TickCount when its loop started
     int laps = 0;                    // hand-overs back to the arena since the program started
+    // The ring driver of this run that reached its tick limit without handing
+    // over (the adventure after 9,999 ticks), which left the ring without a
+    // driver; none while a driver runs.
+    std::optional<DriverId> gave_up;
+    int64_t gave_up_ms = 0;          // the clock's TickCount when it ended
   };
   Status Now() const;
 
  private:
-  void RunDriver(DriverId id);
-  void HandOver(const HandOverRule& rule);
+  void StartDriver(DriverId id, int run);
+  void RunDriver(DriverId id, int run);
+  void HandOver(const HandOverRule& rule, int run);
 
   TaskContext ctx_;
   static constexpr int kNoDriver = -1;
   std::atomic<int> driver_{kNoDriver};
   std::atomic<int64_t> since_ms_{0};
   std::atomic<int> laps_{0};
+  std::atomic<int> gave_up_{kNoDriver};
+  std::atomic<int64_t> gave_up_ms_{0};
+  // Counts the starts of the ring. A driver belongs to the run it was started
+  // in and ends at its next tick once a newer run has started, so a stop and a
+  // start within one tick leave one chain of drivers, not two.
+  std::atomic<int> run_{0};
 };
 
 }  // namespace tasks

@@ -67,6 +67,8 @@ void OrderPick(TaskContext& ctx) {
   ClickFound(ctx, kAddFriend, kBesideAddFriend, kWindowRightLeft);
 }
 
+void OrderFresh(TaskContext& ctx) { ClearCounters({&ctx.states.order.OrderCloseCount}); }
+
 void OrderClose(TaskContext& ctx) {
   const int32_t pressed = ++ctx.states.order.OrderCloseCount;
   ctx.game.KeyPress(kEscapeKey);

@@ -10,6 +10,8 @@ namespace tasks {
 
 // State 1: OrderMark1 or OrderMark2 clicked opens the order screen (on to 2);
 // else OrderMark3 and OrderMark4 are clicked where seen.
+// Run as the driver starts: every lap presses Escape exactly three times.
+void OrderFresh(TaskContext& ctx);
 void OrderOpen(TaskContext& ctx);
 // State 2: "下订单" clicked moves on to 3; else a "订" entry in this tick's
 // band and order is clicked; else the place beside "添加好友".

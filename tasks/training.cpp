@@ -118,6 +118,8 @@ void TrainSelectDuration(TaskContext& ctx) {
   ctx.states.*row->state = 5;
 }
 
+void TrainRowFresh(TaskContext& ctx) { ClearCounters({&ctx.states.training.TrainFinishTries}); }
+
 void TrainFinish(TaskContext& ctx) {
   if (ClickFound(ctx, kConfirm)) return;  // a confirmation box does not count as a try
   Counter& tries_so_far = ctx.states.training.TrainFinishTries;

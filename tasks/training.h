@@ -13,6 +13,8 @@ namespace tasks {
 
 // State 1 (all rows): the training room open moves every row to 2; else the
 // green "训练" is clicked; with neither every row goes to 6.
+// Run as a row's driver starts: every row spends its own finish tries.
+void TrainRowFresh(TaskContext& ctx);
 void TrainOpenList(TaskContext& ctx);
 // State 2: the partner clicked at its offset from "伙伴列表", then 800 ms
 // later the list's control 350 below its title; on to 3.

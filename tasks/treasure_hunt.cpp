@@ -38,10 +38,9 @@ bool BestGradeReached(TaskContext& ctx) {
 
 }  // namespace
 
+void TreasureFresh(TaskContext& ctx) { ClearCounters({&ctx.states.treasure.TreasureMissCount}); }
+
 void TreasureOpen(TaskContext& ctx) {
-  // Empty ticks left by a run stopped or parked in state 2 do not count
-  // towards this visit's six in a row.
-  ctx.states.treasure.TreasureMissCount = 0;
   for (const Target& way : kWaysIn) {
     if (ClickFound(ctx, way, {}, kGameWindow)) ctx.log.Log("        打开寻宝");
   }

@@ -11,6 +11,9 @@ namespace tasks {
 // State 1: TreasureMark1 and then TreasureMark2 are clicked where found, each
 // logged "        打开寻宝"; on to state 2, whose count of empty ticks starts
 // from 0.
+// Run as the driver starts: empty ticks left by a run stopped or parked in
+// state 2 do not count towards this visit's six in a row.
+void TreasureFresh(TaskContext& ctx);
 void TreasureOpen(TaskContext& ctx);
 // State 2: "刷新披风" seen means the offer is open (logged "        无阅历刷新关闭",
 // on to refreshing); else TreasureMark3 or, missing, TreasureMark4 is clicked.

@@ -16,7 +16,6 @@ TEST(Cabin, OpensTheShipAndClicksTheFirstPlaceOnTheThirdTick) {
   Rig rig(kScenes);
   auto ctx = rig.Context();
   rig.states.CabinState = 1;
-  rig.states.cabin.CabinWaitCount = 2;  // left by a run stopped in state 2
   tasks::CabinOpenShip(ctx);
   EXPECT_EQ(rig.states.CabinState, 2);
   EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"主船"});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rig.h"
+#include "tasks/boss_event.h"
 #include "tasks/close_windows.h"
 
 namespace {
@@ -46,6 +47,23 @@ TEST(TaskRing, StartThenStopWithinOneTickRunsNothing) {
   EXPECT_EQ(rig.time.StartedThreads(), 1) << "only the arena driver ever started";
 }
 
+TEST(TaskRing, StopAndStartAgainWithinOneTickLeavesOneChain) {
+  Rig rig;
+  rig.panel.Click("按钮1");
+  rig.time.RunFor(500);
+  rig.panel.Click("按钮1");
+  rig.panel.Click("按钮1");
+  rig.time.RunFor(15000);  // one lap from the second start, up to "跳过下单"
+  const std::vector<std::string> lines = {
+      "        跳过竞技", "        跳过竞技", "        跳过强化", "        跳过训练", "        关闭打开窗口",
+      "        跳过科技", "        跳过历练", "        跳过寻宝", "        跳过船舱", "        跳过金矿",
+      "        跳过下单"};
+  EXPECT_EQ(rig.Actions(), lines) << "the first start's arena driver ends at its tick";
+  EXPECT_EQ(rig.time.LiveThreads(), 1) << "exactly one driver alive";
+  ASSERT_TRUE(rig.ring.Now().driver);
+  EXPECT_EQ(*rig.ring.Now().driver, DriverId::Order);
+}
+
 TEST(TaskRing, PauseParksTheCabinUntilResume) {
   Rig rig;
   rig.panel.SetChecked("选择框13", true);
@@ -72,6 +90,59 @@ TEST(TaskRing, PauseParksTheCabinUntilResume) {
   ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() == 9; }, 1600, 1));
   EXPECT_EQ(rig.Actions().back(), "        跳过金矿");
   EXPECT_LE(rig.panel.line_times.back() - resumed, 1600);
+}
+
+TEST(TaskRing, AChoresStepCountersStartFromZeroWhenItsDriverStarts) {
+  // What a run stopped or parked halfway leaves behind: each counter is 5 when
+  // the driver starts again (the boss event: when the next event starts).
+  using Counter = tasks::Counter;
+  struct Case {
+    const char* name;
+    std::optional<DriverId> driver;  // none: the boss event
+    Counter& (*counter)(ChoreStates&);
+  };
+  const Case cases[] = {
+      {"treasure misses", DriverId::Treasure, [](ChoreStates& s) -> Counter& { return s.treasure.TreasureMissCount; }},
+      {"cabin waits", DriverId::Cabin, [](ChoreStates& s) -> Counter& { return s.cabin.CabinWaitCount; }},
+      {"finish tries, row 1", DriverId::TrainRow1, [](ChoreStates& s) -> Counter& { return s.training.TrainFinishTries; }},
+      {"finish tries, row 6", DriverId::TrainRow6, [](ChoreStates& s) -> Counter& { return s.training.TrainFinishTries; }},
+      {"escapes", DriverId::Order, [](ChoreStates& s) -> Counter& { return s.order.OrderCloseCount; }},
+      {"yellow sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.MineAreaCount1; }},
+      {"green sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.MineAreaCount2; }},
+      {"red sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.MineAreaCount3; }},
+      {"unowned mine", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.UnownedMineCount; }},
+      {"renew answer 1", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewAnswerCount1; }},
+      {"renew answer 2", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewAnswerCount2; }},
+      {"renew occupy 1", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewOccupyCount1; }},
+      {"renew occupy 2", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewOccupyCount2; }},
+      {"renew wait", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewWaitCount; }},
+      {"renew give-up", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewGiveUpCount; }},
+      {"event scans", std::nullopt, [](ChoreStates& s) -> Counter& { return s.events.EventScanCount; }},
+      {"inspirations", std::nullopt, [](ChoreStates& s) -> Counter& { return s.events.InspireCount; }},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.panel.SetText("按钮1", "停止");
+    rig.panel.SetText("按钮11", "停止");
+    c.counter(rig.states) = 5;
+    if (c.driver) {
+      rig.ring.StartDriver(*c.driver);
+    } else {
+      tasks::StartBossEvent(rig.Context());
+    }
+    rig.time.RunFor(1);
+    EXPECT_EQ(c.counter(rig.states), 0) << c.name;
+  }
+  // Counters meant for the whole process stay.
+  Rig rig;
+  rig.panel.SetText("按钮1", "停止");
+  rig.states.order.OrderScanCycle = 3;
+  rig.states.events.DirectReviveCount1 = 2;
+  rig.ring.StartDriver(DriverId::Order);
+  tasks::StartBossEvent(rig.Context());
+  rig.time.RunFor(1);
+  EXPECT_EQ(rig.states.order.OrderScanCycle, 3);
+  EXPECT_EQ(rig.states.events.DirectReviveCount1, 2);
 }
 
 struct HandOverCase {

@@ -60,18 +60,38 @@ std::string RunMonitor::Poll() {
   const bool running = panel_.Text(tasks::kRunButton) == tasks::kRunning;
   const tasks::TaskSequencer::Status status = ring_.Now();
   const int64_t now = time_.TickCount();
+  const bool game_missing = game_.GameWindowHandle.load() == 0;
   std::string line = running ? "运行中" : "已停止";
-  if (running && status.driver)
-    line += " | " + ChoreName(*status.driver) + " " + Duration(now - status.since_ms);
-  line += " | 已完成 " + std::to_string(status.laps) + " 圈";
-  const game::GameWindowRect rect = game_.Rect();
-  if (game_.GameWindowHandle.load() == 0) {
+  if (running && game_missing) {
+    // Without the game every search fails: the chore's time would count for
+    // nothing, so the line says first what is missing.
     line += " | 游戏窗口未找到";
+    if (status.driver) line += "，" + ChoreName(*status.driver) + " 等待中";
+  } else if (running && status.driver) {
+    line += " | " + ChoreName(*status.driver) + " " + Duration(now - status.since_ms);
+  }
+  if (running && status.gave_up) line += " | 任务链已停止: " + GaveUp(*status.gave_up);
+  line += " | 已完成 " + std::to_string(status.laps) + " 圈";
+  if (game_missing) {
+    if (!running) line += " | 游戏窗口未找到";
   } else {
+    const game::GameWindowRect rect = game_.Rect();
     line += " | 游戏窗口 " + std::to_string(rect.width) + "×" + std::to_string(rect.height);
   }
+  WatchGiveUp(status, running);
   if (const std::string stuck = Stuck(status, running); !stuck.empty()) line += " | " + stuck;
   return line;
+}
+
+std::string RunMonitor::GaveUp(tasks::DriverId id) {
+  return ChoreName(id) + " 等待超过 " + std::to_string(tasks::Driver(id).max_ticks) + " 次";
+}
+
+void RunMonitor::WatchGiveUp(const tasks::TaskSequencer::Status& status, bool running) {
+  if (!running || !status.gave_up || status.gave_up_ms == logged_give_up_ms_) return;
+  logged_give_up_ms_ = status.gave_up_ms;
+  log_.Write(LogFile::Kind::Warning,
+             "任务链已停止: " + GaveUp(*status.gave_up) + "后结束，没有交给下一个任务；按“停止”再按“开始”重新运行");
 }
 
 void RunMonitor::WatchGame() {
@@ -87,17 +107,24 @@ void RunMonitor::WatchGame() {
 
 std::string RunMonitor::Stuck(const tasks::TaskSequencer::Status& status, bool running) {
   const int64_t now = time_.TickCount();
-  if (!running || !status.driver) {
-    seen_driver_.reset();
+  if (!running) {
+    seen_ = false;
     warned_ = false;
     return "";
   }
-  const tasks::DriverSpec& driver = tasks::Driver(*status.driver);
-  const int32_t state = (states_.*driver.state).load();
-  // A chore parked by an event waits for as long as the event lasts (a
-  // banquet's stay alone is five minutes): its time counts from the event's end.
-  const bool waits_for_event = state == driver.pause_value && EventUnderWay(states_);
-  if (seen_driver_ != status.driver || state != seen_state_ || waits_for_event) {
+  // While the run is on, either a driver runs (its state is watched) or none
+  // does (the ring ended without a hand-over), which is watched as well.
+  int32_t state = 0;
+  bool waits_for_event = false;
+  if (status.driver) {
+    const tasks::DriverSpec& driver = tasks::Driver(*status.driver);
+    state = (states_.*driver.state).load();
+    // A chore parked by an event waits for as long as the event lasts (a
+    // banquet's stay alone is five minutes): its time counts from the event's end.
+    waits_for_event = state == driver.pause_value && EventUnderWay(states_);
+  }
+  if (!seen_ || seen_driver_ != status.driver || state != seen_state_ || waits_for_event) {
+    seen_ = true;
     seen_driver_ = status.driver;
     seen_state_ = state;
     seen_since_ms_ = now;
@@ -106,13 +133,13 @@ std::string RunMonitor::Stuck(const tasks::TaskSequencer::Status& status, bool r
   }
   const int64_t still_ms = now - seen_since_ms_;
   if (still_ms < stuck_ms_) return "";
-  const std::string what = ChoreName(*status.driver) + " 停在状态 " + std::to_string(state) + " 已 " +
-                           Duration(still_ms);
+  const std::string where =
+      status.driver ? ChoreName(*status.driver) + " 停在状态 " + std::to_string(state) : std::string("没有任务在运行");
+  const std::string what = where + " 已 " + Duration(still_ms);
   if (!warned_) {
     warned_ = true;
     ++warnings_;
-    const std::string message =
-        ChoreName(*status.driver) + " 停在状态 " + std::to_string(state) + " 已超过 " + Duration(stuck_ms_);
+    const std::string message = where + " 已超过 " + Duration(stuck_ms_);
     log_.Write(LogFile::Kind::Warning, message);
     last_report_ = WriteStuckReport(log_.Dir(), time_.Now(), message, history_, log_.Recent());
     if (!last_report_.empty()) log_.Write(LogFile::Kind::Warning, "报告已保存: " + last_report_);

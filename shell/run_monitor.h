@@ -42,6 +42,8 @@ class RunMonitor {
  private:
   void WatchGame();
   std::string Stuck(const tasks::TaskSequencer::Status& status, bool running);
+  void WatchGiveUp(const tasks::TaskSequencer::Status& status, bool running);
+  static std::string GaveUp(tasks::DriverId id);
 
   panel::Panel& panel_;
   platform::TimeThreads& time_;
@@ -53,7 +55,9 @@ class RunMonitor {
   const tasks::SearchHistory* history_;
   const int64_t stuck_ms_;
 
-  // The driver and state last seen, and since when they have not changed.
+  // The driver (none: no driver while the run is on) and state last seen, and
+  // since when they have not changed.
+  bool seen_ = false;
   std::optional<tasks::DriverId> seen_driver_;
   int32_t seen_state_ = 0;
   int64_t seen_since_ms_ = 0;
@@ -61,6 +65,7 @@ class RunMonitor {
   int warnings_ = 0;
   std::string last_report_;
   uint64_t seen_game_ = 0;
+  int64_t logged_give_up_ms_ = -1;
 };
 
 }  // namespace shell

@@ -230,6 +230,50 @@ TEST(RunMonitor, AChoreParkedForGoodRaisesOneWarningAndOneReport) {
   EXPECT_EQ(rig.status.find("卡住"), std::string::npos) << rig.status;
 }
 
+TEST(RunMonitor, TheRingEndingWithoutAHandOverIsSaidAndWatched) {
+  MonitorRig rig;
+  rig.game_window.GameWindowHandle = 5;
+  rig.game_window.SetRect({0, 0, 1000, 600});
+  rig.panel.SetChecked("选择框12", true);  // the adventure waits in its first state: nothing is claimable
+  rig.panel.Click("按钮1");
+  ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty() && rig.Actions().back() == "        启动历练"; },
+                                20000));
+  rig.Watch(9999 * 16 / 10 + 2);  // its 9,999 ticks of 1.6 s
+  EXPECT_EQ(rig.panel.Text("按钮1"), "停止");
+  EXPECT_FALSE(rig.ring.Now().driver);
+  EXPECT_EQ(rig.status, "运行中 | 任务链已停止: 历练 等待超过 9999 次 | 已完成 0 圈 | 游戏窗口 1000×600");
+  auto saved_give_ups = [&] {
+    int n = 0;
+    for (const std::string& line : ReadLines(rig.file.TodaysFile()))
+      n += line.find("[warning] 任务链已停止: 历练 等待超过 9999 次") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(saved_give_ups(), 1);
+  const int before = rig.monitor.StuckWarnings();  // the adventure's own first state, 5 minutes in
+  rig.Watch(5 * 60 + 1);
+  EXPECT_EQ(rig.monitor.StuckWarnings(), before + 1) << "no driver while the run is on";
+  EXPECT_NE(rig.status.find("卡住: 没有任务在运行 已 5分0"), std::string::npos) << rig.status;
+  EXPECT_EQ(saved_give_ups(), 1) << "said once";
+  rig.panel.Click("按钮1");
+  rig.Watch(1);
+  EXPECT_EQ(rig.status, "已停止 | 已完成 0 圈 | 游戏窗口 1000×600");
+}
+
+TEST(RunMonitor, AGameWindowLostDuringARunComesFirstOnTheStatusLine) {
+  MonitorRig rig;
+  rig.game_window.GameWindowHandle = 5;
+  rig.game_window.SetRect({0, 0, 1000, 600});
+  rig.panel.SetChecked("选择框12", true);
+  rig.panel.Click("按钮1");
+  ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty() && rig.Actions().back() == "        启动历练"; },
+                                20000));
+  rig.Watch(37);
+  EXPECT_EQ(rig.status, "运行中 | 历练 0分37秒 | 已完成 0 圈 | 游戏窗口 1000×600");
+  rig.game_window.GameWindowHandle = 0;
+  rig.Watch(5);
+  EXPECT_EQ(rig.status, "运行中 | 游戏窗口未找到，历练 等待中 | 已完成 0 圈");
+}
+
 TEST(RunMonitor, TheGameWindowsComingAndGoingIsInTheSavedLog) {
   MonitorRig rig;
   rig.Watch(1);

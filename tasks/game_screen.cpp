@@ -6,6 +6,7 @@
 
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
+#include "recognition/text_colour.h"
 
 namespace tasks {
 namespace {
@@ -83,8 +84,14 @@ std::optional<GamePoint> GameScreen::FindGlyphTemplate(const char* what, const c
   std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
   std::optional<GamePoint> found;
   recognition::ResultPoint at;
-  if (pixels && recognition::FindGlyphInPixels(*pixels, tmpl, colour, {}, order, &at))
-    found = GamePoint{at.x + r.x, at.y + r.y};
+  // Text drawn by the Flash player may show in the colour it draws rather than
+  // the one asked; pictures are searched as they are (bitmaps come out exact).
+  for (const int32_t c : recognition::LabelColours(colour)) {
+    if (pixels && recognition::FindGlyphInPixels(*pixels, tmpl, c, {}, order, &at)) {
+      found = GamePoint{at.x + r.x, at.y + r.y};
+      break;
+    }
+  }
   return search.Done(found, std::move(pixels), r);
 }
 
@@ -127,8 +134,12 @@ std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
     const game::GlyphSearch& s = searches[i];
     const recognition::CaptureRegion within{s.within.x, s.within.y, s.within.width, s.within.height};
     recognition::ResultPoint at;
-    if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), s.colour, within, s.order, &at))
-      hit = game::GlyphHit{i, {at.x + r.x, at.y + r.y}};
+    for (const int32_t c : recognition::LabelColours(s.colour)) {
+      if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), c, within, s.order, &at)) {
+        hit = game::GlyphHit{i, {at.x + r.x, at.y + r.y}};
+        break;
+      }
+    }
   }
   return search.Done(hit, std::move(pixels), r);
 }

@@ -19,7 +19,9 @@
 #include "platform/qt/qt_fonts.h"
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
+#include "recognition/text_colour.h"
 #include "recognition/text_template.h"
+#include "shell/colour_text.h"
 #include "shell/user_pictures.h"
 #include "tasks/catalog_check.h"
 #include "tasks/label_catalog.h"
@@ -134,14 +136,17 @@ int main(int argc, char** argv) {
   bool found = false;
   if (cli.isSet("label") || (cli.isSet("picture") && catalog.Glyph(cli.value("picture").toStdString()).Usable())) {
     const std::string name = (cli.isSet("label") ? cli.value("label") : cli.value("picture")).toStdString();
-    int32_t colour = -1;
-    if (const QStringList c = cli.value("colour").split(','); c.size() == 3)
-      colour = recognition::Rgb(c[0].toInt(), c[1].toInt(), c[2].toInt());
+    const std::optional<int32_t> colour = shell::ParseColourText(cli.value("colour").toStdString());
+    if (!colour) return Usage("--colour wants -1 or R,G,B with each of R, G and B from 0 to 255");
     // A text outside the catalog is rendered the way the catalog renders its labels.
     recognition::GlyphTemplate t = catalog.Glyph(name);
     if (!t.Usable() && !recognition::RenderTextTemplate(fonts, &t, name, face, -cli.value("height").toInt()))
       return Usage("the label renders to nothing");
-    found = recognition::FindGlyphInPixels(pixels, t, colour, {}, order, &at);
+    // The game's Flash player may draw the text one lower in each channel.
+    for (const int32_t c : recognition::LabelColours(*colour)) {
+      found = recognition::FindGlyphInPixels(pixels, t, c, {}, order, &at);
+      if (found) break;
+    }
     at.x += region.x;
     at.y += region.y;
   } else if (cli.isSet("picture")) {

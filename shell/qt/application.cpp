@@ -279,8 +279,12 @@ void Application::ShowPanelCentredOnTop() {
   QRect frame = panel_->frameGeometry();
   if (QScreen* screen = QGuiApplication::primaryScreen()) frame.moveCenter(screen->availableGeometry().center());
   panel_->move(frame.topLeft());
-  panel_->show();
+  // showNormal, not show: a panel minimised on a desktop without a tray
+  // stays minimised under show(), and without a task bar it would be lost.
+  tray_.Remove(panel::kPanelTitle);
+  panel_->showNormal();
   panel_->raise();
+  panel_->activateWindow();
 }
 
 }  // namespace shell

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "temp_dir.h"
+
 namespace {
 
 TEST(UserConfig, PathAndFontChoice) {
   EXPECT_EQ(shell::UserConfigPath("/cfg", "/home/p"), "/cfg/chenfan/chenfan.conf");
   EXPECT_EQ(shell::UserConfigPath(nullptr, "/home/p"), "/home/p/.config/chenfan/chenfan.conf");
-  const auto path = std::filesystem::temp_directory_path() / "chenfan-user-config-test.conf";
+  const testing_rig::TempDir dir;  // a folder of its own: tests run side by side under ctest -j
+  const auto path = dir.path / "chenfan.conf";
   struct Case {
     const char* text;
     const char* font;
@@ -27,7 +30,7 @@ TEST(UserConfig, PathAndFontChoice) {
   }
   std::filesystem::remove(path);
   EXPECT_EQ(shell::ReadUserConfig(path.string()).font, "") << "no file";
-  EXPECT_EQ(shell::ReadUserConfig(std::filesystem::temp_directory_path().string()).font, "") << "a folder";
+  EXPECT_EQ(shell::ReadUserConfig(dir.path.string()).font, "") << "a folder";
 }
 
 }  // namespace

@@ -559,6 +559,17 @@ TEST(ControlPanel, WithoutATrayThePanelAndTheBrowsersAreMinimisedInsteadAndTheLo
   EXPECT_TRUE(WaitFor([&] { return browser->isMinimized(); }, 5000)) << "the browser is minimised";
   EXPECT_FALSE(browser->InTray());
   EXPECT_TRUE(LastLogLineIs(w, kNoTrayLine));
+
+  // The browser's "呼出辅助" brings the minimised panel back (where there is no
+  // task bar either, it is the only way back).
+  w.findChild<QAbstractButton*>("按钮4")->click();
+  ASSERT_TRUE(WaitFor([&] { return w.isMinimized(); }, 5000));
+  auto* call = browser->findChild<QAbstractButton*>("按钮2");
+  ASSERT_NE(call, nullptr);
+  ASSERT_EQ(call->text().toStdString(), "呼出辅助");
+  call->click();
+  EXPECT_TRUE(WaitFor([&] { return w.isVisible() && !w.isMinimized(); }, 5000)) << "the panel is back";
+  EXPECT_EQ(call->text().toStdString(), "隐藏辅助");
 }
 
 TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
@@ -730,7 +741,7 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
       << w.Text("标签4") << " x " << w.Text("标签6") << " handle " << Program().Game().GameWindowHandle
       << " title " << browser->View()->title().toStdString();
   EXPECT_TRUE(WaitFor([&] { return w.Text("标签6") == "20"; }, 5000)) << w.Text("标签6");
-  if (before == 0) std::printf("measure: GO to the locator's bind %lld ms\n", static_cast<long long>(go.elapsed()));
+  if (before == 0) screen_test::Measure("GO to the locator's bind %lld ms", static_cast<long long>(go.elapsed()));
   const platform::WindowHandle surface = Program().Game().GameWindowHandle;
 
   auto pixel = [&](int x, int y) {

@@ -146,7 +146,7 @@ TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
   w.SetChecked("选择框2", true);
   int64_t elapsed = 0;
   const auto a = game.RunUntil("        跳过强化", 60000, &elapsed);
-  std::printf("measure: F11 to \"跳过强化\" %lld ms\n", static_cast<long long>(elapsed));
+  screen_test::Measure("F11 to \"跳过强化\" %lld ms", static_cast<long long>(elapsed));
   ASSERT_FALSE(a.empty());
   EXPECT_EQ(a[0], "        启动竞技");
   EXPECT_LT(Index(a, "        关闭打开窗口"), Index(a, "        跳过强化"));
@@ -178,7 +178,7 @@ TEST(PracticeGame, EnhancementAndTrainingFromF11ToResearch) {
   w.SetSelection("组合框16", 0);  // "1小时"
   int64_t elapsed = 0;
   const auto a = game.RunUntil("        跳过科技", 240000, &elapsed);
-  std::printf("measure: F11 to \"跳过科技\" %lld ms\n", static_cast<long long>(elapsed));
+  screen_test::Measure("F11 to \"跳过科技\" %lld ms", static_cast<long long>(elapsed));
   const std::string state = game.State();
   std::printf("practice game: %s\n", state.c_str());
   auto count_line = [&](const char* line) { return std::count(a.begin(), a.end(), line); };
@@ -216,7 +216,7 @@ TEST(PracticeGame, ResearchAdventureTreasureHuntAndCabinFromF11ToTheGoldMine) {
   w.SetChecked("单选框4", true);  // refresh the capes
   int64_t elapsed = 0;
   const auto a = game.RunUntil("        跳过金矿", 240000, &elapsed);
-  std::printf("measure: F11 to \"跳过金矿\" %lld ms\n", static_cast<long long>(elapsed));
+  screen_test::Measure("F11 to \"跳过金矿\" %lld ms", static_cast<long long>(elapsed));
   const std::string state = game.State();
   std::printf("practice game: %s\n", state.c_str());
   EXPECT_EQ(a, (std::vector<std::string>{
@@ -316,7 +316,7 @@ TEST(PracticeGame, AnEventAtTheNextMinuteInterruptsTheLapWhichGoesOnAfterwards) 
   press("按钮11");
   w.SetChecked("选择框7", false);
   w.SetChecked("选择框11", false);
-  std::printf("measure: event minute to the first event click %lld ms; end notice to the ring's next chore %lld ms\n",
+  screen_test::Measure("event minute to the first event click %lld ms; end notice to the ring's next chore %lld ms",
               static_cast<long long>(first_click), static_cast<long long>(resumed));
 
   // The ring stood still from the first revive to the release, then went on with the next chore.
@@ -359,7 +359,7 @@ TEST(PracticeGame, MapGrindingFollowsTheMonstersForAMinute) {
   const std::string state = game.State();
   std::printf("practice game: %s\n", state.c_str());
   const int fights = CounterOf(state, "monsters_beaten");
-  std::printf("measure: map grinding %d fights and %d limit notices in %lld ms\n", fights,
+  screen_test::Measure("map grinding %d fights and %d limit notices in %lld ms", fights,
               CounterOf(state, "map_limits"), static_cast<long long>(clock.elapsed()));
   auto count = [&](const std::string& what) { return static_cast<int>(PracticeSession::Count(state, what)); };
   EXPECT_GE(fights, 10);
@@ -425,7 +425,7 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   // The chores' own search finds the player's picture in the next capture, inside the crop.
   std::optional<game::GamePoint> at;
   screen_test::OnWorker([&] { at = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), 2); });
-  std::printf("measure: crop tool opened to a saved, working picture %lld ms\n", static_cast<long long>(clock.elapsed()));
+  screen_test::Measure("crop tool opened to a saved, working picture %lld ms", static_cast<long long>(clock.elapsed()));
   ASSERT_TRUE(at);
   EXPECT_TRUE(QRect(36, 527, 32, 15).contains(at->x, at->y)) << at->x << "," << at->y;
   PostClick(tool->findChild<QPushButton*>("测试"), {5, 5});
@@ -555,7 +555,7 @@ TEST(PracticeGame, OneLapOfTheRingWithEveryChoreFromF11BackToTheArena) {
   EXPECT_TRUE(WaitFor([&] { return w.Text("按钮1") == "开始"; }, 5000));
   const std::string state = game.State();
   ASSERT_TRUE(done) << "no second \"启动竞技\"; game: " << state;
-  std::printf("measure: one lap %lld ms; threads %d -> %d; resident %ld kB -> %ld kB\n",
+  screen_test::Measure("one lap %lld ms; threads %d -> %d; resident %ld kB -> %ld kB",
               static_cast<long long>(lap_ms), at_start.first, at_end.first, at_start.second, at_end.second);
   std::printf("practice game: %s\n", state.c_str());
 

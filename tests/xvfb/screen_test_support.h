@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -53,6 +54,17 @@ inline std::string Exec(const QString& program, const QStringList& args) {
   p.start(program, args);
   p.waitForFinished(10000);
   return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+// A figure a screen test took on the way (how long a lap took, ...), printed
+// as "measure: ..." only when CHENFAN_MEASURE is set: bench/screen_figures.sh
+// collects them; a test run prints none.
+template <class... Args>
+void Measure(const char* format, Args... args) {
+  if (!qEnvironmentVariableIsSet("CHENFAN_MEASURE")) return;
+  std::printf("measure: ");
+  std::printf(format, args...);
+  std::printf("\n");
 }
 
 // Under continuous integration (CI=true) nothing a test needs may be missing.

@@ -8,6 +8,7 @@
 
 #include "recognition/bmp_writer.h"
 #include "recognition/image_template.h"
+#include "recognition/pixel_buffer.h"
 
 namespace shell {
 namespace {
@@ -78,9 +79,27 @@ std::string UserPictures::Origin(std::string_view name) const {
   return it == origin_.end() ? "built in" : it->second;
 }
 
+recognition::PixelBuffer UserPictures::SeeThroughKept(std::string_view name, recognition::PixelBuffer crop) const {
+  const tasks::CatalogPicture* entry = nullptr;
+  for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
+    if (name == p.name) entry = &p;
+  if (!entry || entry->glyph) return crop;
+  const auto drawing_bytes = built_in_(name);
+  if (!drawing_bytes) return crop;
+  const std::optional<recognition::PixelBuffer> drawing = recognition::DecodeBmp(*drawing_bytes);
+  if (!drawing || drawing->width != crop.width || drawing->height != crop.height) return crop;
+  // Decoded pixels are masked; the file gets the key colour itself.
+  const uint32_t key = recognition::ColourToPixel(entry->colour);
+  const auto c = static_cast<uint32_t>(entry->colour);
+  const uint32_t key_pixel = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  for (size_t i = 0; i < crop.pixels.size(); ++i)
+    if (drawing->pixels[i] == key) crop.pixels[i] = key_pixel;
+  return crop;
+}
+
 std::optional<std::vector<uint8_t>> UserPictures::Save(std::string_view name, const recognition::PixelBuffer& pixels,
                                                        std::string* error) {
-  std::vector<uint8_t> bytes = recognition::EncodeBmp24(pixels);
+  std::vector<uint8_t> bytes = recognition::EncodeBmp24(SeeThroughKept(name, pixels));
   if (bytes.empty()) {
     *error = "nothing to save";
     return std::nullopt;
@@ -108,6 +127,26 @@ std::optional<std::vector<uint8_t>> UserPictures::Save(std::string_view name, co
   origin_[std::string(name)] = path;
   files_[std::string(name)] = bytes;
   return bytes;
+}
+
+bool UserPictures::Remove(std::string_view name, std::string* error) {
+  const std::string path = dir_ + "/" + std::string(name) + ".bmp";
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (ec) {
+    *error = "cannot remove " + path + ": " + ec.message();
+    return false;
+  }
+  origin_[std::string(name)] = "built in";
+  files_.erase(std::string(name));
+  return true;
+}
+
+std::vector<std::string> UserPictures::InUse() const {
+  std::vector<std::string> out;
+  for (const auto& [name, origin] : origin_)
+    if (origin != "built in") out.push_back(name + ": " + origin);
+  return out;
 }
 
 }  // namespace shell

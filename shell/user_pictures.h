@@ -43,9 +43,24 @@ class UserPictures {
   }
 
   // Writes `pixels` as the player's NAME.bmp (making the folder; the old file
-  // is replaced whole); the bytes written, or nothing with `error` set.
+  // is replaced whole); the bytes written, or nothing with `error` set. Where
+  // the built-in drawing is see-through (its key colour), the file gets the
+  // key colour too (see SeeThroughKept), so a crop taken on one window's
+  // background is still found on another's.
   std::optional<std::vector<uint8_t>> Save(std::string_view name, const recognition::PixelBuffer& pixels,
                                            std::string* error);
+  // `crop` as Save writes it for `name`: the built-in drawing's see-through
+  // pixels set to the key colour. Unchanged for a glyph picture (its search
+  // reads only its ink colour) or when the drawing's size differs.
+  recognition::PixelBuffer SeeThroughKept(std::string_view name, recognition::PixelBuffer crop) const;
+  // Removes the player's NAME.bmp, so the built-in drawing is used again;
+  // false with `error` set when the file exists and cannot be removed.
+  bool Remove(std::string_view name, std::string* error);
+  // The built-in drawing's bytes.
+  std::optional<std::span<const uint8_t>> BuiltIn(std::string_view name) const { return built_in_(name); }
+  // The pictures taken from the player's folder at the last Bytes() or Save(),
+  // each as "NAME: path", sorted by name.
+  std::vector<std::string> InUse() const;
 
   const std::string& Dir() const { return dir_; }
 

@@ -161,6 +161,10 @@ void Application::BuildCatalog() {
       },
       [](const std::string& line) { std::fprintf(stderr, "晨帆辅助: %s\n", line.c_str()); });
   catalog_.Build(fonts_, options_.label_face, pictures_->Source());
+  // A player's picture that no longer matches the game breaks a chore without
+  // a word: the saved log says at every start which ones are in use.
+  for (const std::string& in_use : pictures_->InUse())
+    log_file_.Write(LogFile::Kind::Note, "使用自己的图片 " + in_use);
   // Which face the labels were drawn in: the player checks it is the game's.
   for (int height : {12, 14}) {
     const platform::FaceReport face = fonts_.Describe({options_.label_face, height});
@@ -181,7 +185,7 @@ void Application::BuildCatalog() {
 }
 
 CropTool* Application::OpenCropTool() {
-  if (!crop_tool_) crop_tool_ = new CropTool(capture_, game_window_, catalog_, *pictures_);
+  if (!crop_tool_) crop_tool_ = new CropTool(capture_, game_window_, catalog_, *pictures_, &history_);
   crop_tool_->CaptureNow();
   crop_tool_->show();
   crop_tool_->raise();

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -134,8 +135,14 @@ void CaptureView::keyPressEvent(QKeyEvent* e) {
 }
 
 CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& game,
-                   tasks::GameLabelCatalog& catalog, UserPictures& pictures, QWidget* parent)
-    : QWidget(parent, Qt::Window), capture_(capture), game_(game), catalog_(catalog), pictures_(pictures) {
+                   tasks::GameLabelCatalog& catalog, UserPictures& pictures, const tasks::SearchHistory* history,
+                   QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      capture_(capture),
+      game_(game),
+      catalog_(catalog),
+      pictures_(pictures),
+      history_(history) {
   setWindowTitle(QStringLiteral("取图工具"));
   setObjectName(QStringLiteral("取图工具"));
   view_ = new CaptureView;
@@ -158,6 +165,10 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   }
   results_ = new QListWidget;
   results_->setObjectName(QStringLiteral("检查结果"));
+  preview_ = new QLabel;
+  preview_->setObjectName(QStringLiteral("保存预览"));
+  preview_->setToolTip(QStringLiteral("保存后的图片：透明色处与内置图片一样透明"));
+  preview_->setMinimumHeight(80);
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("取图状态"));
   status_->setWordWrap(true);
@@ -174,9 +185,11 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   buttons->addWidget(button("缩小", [this] { view_->SetZoom(view_->Zoom() - 1); }));
   buttons->addWidget(button("保存", [this] { Save(); }));
   buttons->addWidget(button("测试", [this] { Test(); }));
+  buttons->addWidget(button("恢复默认", [this] { RestoreDefault(); }));
   buttons->addWidget(button("检查全部", [this] { CheckAll(); }));
   auto* right = new QVBoxLayout;
   right->addWidget(names_, 2);
+  right->addWidget(preview_);
   right->addWidget(results_, 1);
   auto* top = new QHBoxLayout;
   top->addWidget(scroll_, 3);
@@ -190,6 +203,7 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   });
   view_->on_crop_moved = [this] {
     Say(QStringLiteral("%1 位于 %2,%3").arg(chosen_).arg(view_->CropAt().x()).arg(view_->CropAt().y()));
+    ShowPreview();
   };
   resize(1000, 620);
   CaptureNow();
@@ -215,6 +229,7 @@ bool CropTool::CaptureNow() {
   }
   shot_ = std::move(*shot);
   view_->SetImage(ImageOf(shot_));
+  ShowPreview();
   Say(QStringLiteral("截图 %1×%2").arg(shot_.width).arg(shot_.height));
   return true;
 }
@@ -225,8 +240,23 @@ bool CropTool::ChoosePicture(const QString& name) {
   view_->SetCropSize(PictureSize(name));
   for (int i = 0; i < names_->count(); ++i)
     if (names_->item(i)->data(Qt::UserRole).toString() == name && names_->currentRow() != i) names_->setCurrentRow(i);
-  Say(QStringLiteral("%1：%2 (来源 %3)").arg(name, QString::fromStdString(pictures_.Origin(name.toStdString()))));
+  const std::string origin = pictures_.Origin(name.toStdString());
+  Say(QStringLiteral("%1（来源：%2）")
+          .arg(name, origin == "built in" ? QStringLiteral("内置图片") : QString::fromStdString(origin)));
+  ShowPreview();
   return true;
+}
+
+void CropTool::ShowPreview() {
+  if (shot_.Empty() || chosen_.isEmpty()) {
+    preview_->clear();
+    return;
+  }
+  const QRect r = view_->Crop();
+  const recognition::PixelBuffer kept = pictures_.SeeThroughKept(
+      chosen_.toStdString(), recognition::CutPixels(shot_, r.x(), r.y(), r.width(), r.height()));
+  const QImage image = ImageOf(kept);
+  preview_->setPixmap(QPixmap::fromImage(image.scaled(image.size() * 4)));
 }
 
 QPoint CropTool::CropAt() const { return view_->CropAt(); }
@@ -255,28 +285,58 @@ bool CropTool::Save() {
   return true;
 }
 
-std::optional<QPoint> CropTool::Test() {
+std::optional<QPoint> CropTool::FindChosen(const recognition::PixelBuffer& pixels) const {
   const tasks::CatalogPicture* p = CatalogEntry(chosen_);
-  if (!p || shot_.Empty()) return std::nullopt;
+  if (!p || pixels.Empty()) return std::nullopt;
   recognition::ResultPoint at;
-  bool found;
   if (p->glyph) {
-    found = recognition::FindGlyphInPixels(shot_, catalog_.Glyph(p->name), -1, {}, recognition::kBottomUp, &at);
-  } else {
-    found = recognition::FindImageInPixels(shot_, catalog_.Picture(p->name), {1, 1, shot_.width, shot_.height},
-                                           recognition::kBottomUp, &at);
+    if (!recognition::FindGlyphInPixels(pixels, catalog_.Glyph(p->name), -1, {}, recognition::kBottomUp, &at))
+      return std::nullopt;
+    // A glyph search reports within the buffer searched from (1, 1).
+    return QPoint(at.x + 1, at.y + 1);
   }
-  if (!found) {
-    view_->SetMatch(std::nullopt);
-    Say(QStringLiteral("%1 未找到").arg(chosen_));
+  if (!recognition::FindImageInPixels(pixels, catalog_.Picture(p->name), {1, 1, pixels.width, pixels.height},
+                                      recognition::kBottomUp, &at))
+    return std::nullopt;
+  return QPoint(at.x, at.y);
+}
+
+std::optional<QPoint> CropTool::Test() {
+  if (!CatalogEntry(chosen_) || shot_.Empty()) return std::nullopt;
+  // The captures the chores searched lately: a picture that matches only the
+  // tool's own capture would fail the chores on every other window.
+  int searched = 0, found_in = 0;
+  if (history_) {
+    for (const auto& kept : history_->Captures()) {
+      ++searched;
+      found_in += FindChosen(kept->pixels).has_value();
+    }
+  }
+  const QString recent = searched == 0 ? QStringLiteral("；还没有最近的截图")
+                                       : QStringLiteral("；最近 %1 张截图中 %2 张找到").arg(searched).arg(found_in);
+  // Window coordinates, which are the capture's own pixels.
+  const std::optional<QPoint> point = FindChosen(shot_);
+  view_->SetMatch(point);
+  if (!point) {
+    Say(QStringLiteral("%1 未找到").arg(chosen_) + recent);
     return std::nullopt;
   }
-  // Window coordinates, which are the capture's own pixels (a glyph search
-  // reports within the buffer searched from (1, 1)).
-  const QPoint point = p->glyph ? QPoint(at.x + 1, at.y + 1) : QPoint(at.x, at.y);
-  view_->SetMatch(point);
-  Say(QStringLiteral("%1 找到于 %2,%3").arg(chosen_).arg(point.x()).arg(point.y()));
+  Say(QStringLiteral("%1 找到于 %2,%3").arg(chosen_).arg(point->x()).arg(point->y()) + recent);
   return point;
+}
+
+bool CropTool::RestoreDefault() {
+  if (chosen_.isEmpty()) return false;
+  const std::string name = chosen_.toStdString();
+  std::string error;
+  const auto drawing = pictures_.BuiltIn(name);
+  if (!pictures_.Remove(name, &error) || !drawing || !catalog_.ReplacePicture(name, *drawing)) {
+    Say(QStringLiteral("未恢复：%1").arg(QString::fromStdString(error)));
+    return false;
+  }
+  Say(QStringLiteral("%1 已恢复为内置图片，模板已更新").arg(chosen_));
+  ShowPreview();
+  return true;
 }
 
 int CropTool::CheckAll() {

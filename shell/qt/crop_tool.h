@@ -2,8 +2,11 @@
 // It shows a capture of the game surface, the catalog's pictures with their
 // sizes and key colours, and a rectangle of the chosen picture's size that
 // the mouse drags and the arrow keys move; "保存" writes the crop as the
-// player's picture and rebuilds its template at once, "测试" runs the
-// picture's search on the capture, "检查全部" runs every catalog search.
+// player's picture and rebuilds its template at once (the drawing's
+// see-through parts kept, shown beside the list as the picture to be saved),
+// "测试" runs the picture's search on the capture and on the recent captures
+// of the chores' searches, "恢复默认" goes back to the built-in drawing,
+// "检查全部" runs every catalog search.
 #pragma once
 
 #include <QImage>
@@ -16,6 +19,7 @@
 #include "recognition/window_capture.h"
 #include "shell/user_pictures.h"
 #include "tasks/label_catalog.h"
+#include "tasks/search_history.h"
 
 class QLabel;
 class QListWidget;
@@ -27,8 +31,9 @@ class CaptureView;
 
 class CropTool : public QWidget {
  public:
+  // `history` (may be null) holds the recent captures "测试" also searches.
   CropTool(recognition::WindowCapture& capture, const game::GameWindow& game, tasks::GameLabelCatalog& catalog,
-           UserPictures& pictures, QWidget* parent = nullptr);
+           UserPictures& pictures, const tasks::SearchHistory* history, QWidget* parent = nullptr);
 
   // A fresh capture of the game surface; false when there is none.
   bool CaptureNow();
@@ -39,8 +44,11 @@ class CropTool : public QWidget {
   void SetCropAt(QPoint at);
   // Writes the crop as the player's picture and rebuilds its template.
   bool Save();
-  // Runs the chosen picture's search on the capture; where it matched.
+  // Runs the chosen picture's search on the capture (where it matched) and on
+  // the recent captures of the history (how many of them show it, on the status line).
   std::optional<QPoint> Test();
+  // Removes the player's picture of the chosen name: the drawing is used again.
+  bool RestoreDefault();
   // Every catalog search on the capture, listed; how many were found.
   int CheckAll();
 
@@ -49,18 +57,24 @@ class CropTool : public QWidget {
 
  private:
   QSize PictureSize(const QString& name) const;
+  // Where the chosen picture's search finds it in `pixels`, in the buffer's own pixels.
+  std::optional<QPoint> FindChosen(const recognition::PixelBuffer& pixels) const;
+  // The crop as "保存" would write it, drawn beside the list.
+  void ShowPreview();
   void Say(const QString& text);
 
   recognition::WindowCapture& capture_;
   const game::GameWindow& game_;
   tasks::GameLabelCatalog& catalog_;
   UserPictures& pictures_;
+  const tasks::SearchHistory* history_;
   recognition::PixelBuffer shot_;
   QString chosen_;
   CaptureView* view_;
   QScrollArea* scroll_;
   QListWidget* names_;
   QListWidget* results_;
+  QLabel* preview_;
   QLabel* status_;
 };
 

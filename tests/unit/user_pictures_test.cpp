@@ -112,6 +112,54 @@ TEST(UserPictures, ASavedCropIsFoundAtOnceAndNextTime) {
   EXPECT_EQ(next.Origin("CloseMark4"), (dir.path / "CloseMark4.bmp").string());
 }
 
+TEST(UserPictures, ACropKeepsTheDrawingsSeeThroughPartsAndIsFoundOnOtherWindows) {
+  // The close button cropped on the arena window (brown behind it), then
+  // searched on the enhancement window (another ground).
+  TempDir dir;
+  testing_rig::RigOf<scenes::ComposedGame> rig(std::vector<std::string>{"main", "arena", "enhancement"});
+  rig.game.Show("arena");
+  const auto drawing = recognition::DecodeBmp(*BuiltIn("CloseButton"));
+  ASSERT_TRUE(drawing);
+  const recognition::PixelBuffer crop =
+      recognition::CutPixels(rig.game.Frame(), 848, 70, drawing->width, drawing->height);
+  shell::UserPictures pictures(dir.path.string(), BuiltIn, [](const std::string&) {});
+  const recognition::PixelBuffer kept = pictures.SeeThroughKept("CloseButton", crop);
+  const uint32_t key = recognition::ColourToPixel(recognition::Rgb(0, 255, 0));
+  size_t see_through = 0;
+  for (size_t i = 0; i < kept.pixels.size(); ++i) {
+    if (drawing->pixels[i] == key) {
+      ++see_through;
+      EXPECT_EQ(kept.pixels[i], 0x00FF00u) << "pixel " << i;
+    } else {
+      EXPECT_EQ(kept.pixels[i], crop.pixels[i]) << "pixel " << i;
+    }
+  }
+  ASSERT_GT(see_through, 0u);
+  std::string error;
+  const auto saved = pictures.Save("CloseButton", crop, &error);
+  ASSERT_TRUE(saved) << error;
+  tasks::GameLabelCatalog catalog;
+  platform::memory::PatternFonts fonts;
+  catalog.Build(fonts, "Patterns", pictures.Source());
+  rig.game.Show("enhance");
+  const recognition::PixelBuffer other = rig.game.Frame();
+  recognition::ResultPoint at;
+  EXPECT_TRUE(recognition::FindImageInPixels(other, catalog.Picture("CloseButton"), {1, 1, other.width, other.height},
+                                             2, &at))
+      << "found on another window's ground";
+  EXPECT_EQ(pictures.InUse(), std::vector<std::string>{"CloseButton: " + (dir.path / "CloseButton.bmp").string()});
+
+  // A glyph picture is saved as cropped: its search reads only its ink.
+  EXPECT_EQ(pictures.SeeThroughKept("TimerMarkZero", crop).pixels, crop.pixels);
+
+  // Back to the drawing.
+  ASSERT_TRUE(pictures.Remove("CloseButton", &error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "CloseButton.bmp"));
+  EXPECT_EQ(pictures.Origin("CloseButton"), "built in");
+  EXPECT_TRUE(pictures.InUse().empty());
+  EXPECT_TRUE(pictures.Remove("CloseButton", &error)) << "nothing to remove is no fault";
+}
+
 TEST(CatalogCheck, ListsWhatIsFoundOnAScreen) {
   testing_rig::RigOf<scenes::ComposedGame> rig(std::vector<std::string>{"main", "arena"});
   rig.game.Show("result");

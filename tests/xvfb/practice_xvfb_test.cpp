@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -428,14 +429,27 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   screen_test::Measure("crop tool opened to a saved, working picture %lld ms", static_cast<long long>(clock.elapsed()));
   ASSERT_TRUE(at);
   EXPECT_TRUE(QRect(36, 527, 32, 15).contains(at->x, at->y)) << at->x << "," << at->y;
+  EXPECT_FALSE(tool->findChild<QLabel*>("保存预览")->pixmap().isNull()) << "the crop as saved, beside the list";
+  // "测试" also searches the captures the chores searched lately (the search above's is one of them).
   PostClick(tool->findChild<QPushButton*>("测试"), {5, 5});
-  EXPECT_TRUE(WaitFor([&] { return tool->Status().contains("找到于"); }, 5000)) << tool->Status().toStdString();
+  EXPECT_TRUE(WaitFor([&] { return tool->Status().contains("找到于") && tool->Status().contains("张找到"); }, 5000))
+      << tool->Status().toStdString();
+  EXPECT_FALSE(tool->Status().contains("%")) << tool->Status().toStdString();
   PostClick(tool->findChild<QPushButton*>("检查全部"), {5, 5});
   EXPECT_TRUE(WaitFor([&] { return tool->findChild<QListWidget*>("检查结果")->count() > 0; }, 5000));
   const auto results = tool->findChild<QListWidget*>("检查结果");
   bool listed = false;
   for (int i = 0; i < results->count(); ++i) listed |= results->item(i)->text().startsWith("label 主船 found at");
   EXPECT_TRUE(listed);
+
+  // "恢复默认": the player's file goes and the drawing is searched again.
+  PostClick(tool->findChild<QPushButton*>("恢复默认"), {5, 5});
+  EXPECT_TRUE(WaitFor([&] { return tool->Status().contains("已恢复"); }, 5000)) << tool->Status().toStdString();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  std::optional<game::GamePoint> again;
+  screen_test::OnWorker(
+      [&] { again = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), 2); });
+  EXPECT_FALSE(again) << "the drawing is not on the main screen";
   tool->close();
 }
 

@@ -93,6 +93,8 @@ std::optional<WindowGeometry> QtCapture::Geometry(WindowHandle w) {
 }
 
 std::optional<CapturedImage> QtCapture::SelfDraw(WindowHandle w) {
+  // No capture answers from the frame from before input posted to the window.
+  windows_.WaitForFrameAfterInput(w);
   return OnUiThread([&]() -> std::optional<CapturedImage> {
     QWidget* widget = windows_.WidgetOf(w);
     if (!widget) return std::nullopt;

@@ -338,6 +338,12 @@ WindowHandle QtWindows::Parent(WindowHandle w) {
   });
 }
 
+WindowHandle QtWindows::RootOf(WindowHandle w) {
+  std::lock_guard lock(mu_);
+  auto it = surfaces_.find(w);
+  return it == surfaces_.end() ? w : it->second.parent;
+}
+
 QWidget* QtWindows::Widget(WindowHandle w) {
   std::lock_guard lock(mu_);
   auto it = widgets_.find(w);
@@ -357,7 +363,12 @@ void QtWindows::Post(WindowHandle w, uint32_t message, uint64_t wparam, int64_t 
   const Qt::KeyboardModifiers mods =
       (tls_joined == w || IsUiThread()) ? ModifiersOf(tls_keys) : Qt::KeyboardModifiers();
   const Delivery d{w, message, wparam, lparam, mods, PostTime()};
-  QMetaObject::invokeMethod(app, [this, d] { Deliver(d); }, Qt::QueuedConnection);
+  const WindowHandle root = RootOf(w);
+  frames_.Posted(root);
+  QMetaObject::invokeMethod(app, [this, d, root] {
+    Deliver(d);
+    frames_.Delivered(root, DeliveredTo(d.w));
+  }, Qt::QueuedConnection);
 }
 
 bool QtWindows::JoinInput(WindowHandle w) {
@@ -397,13 +408,20 @@ void QtWindows::SetClipboardText(const std::string& utf8) {
   });
 }
 
-void QtWindows::Deliver(const Delivery& d) {
-  QWidget* window = Widget(d.w);
-  if (!window) return;
+QWidget* QtWindows::DeliveredTo(WindowHandle w) {
+  QWidget* window = Widget(w);
+  if (!window) return nullptr;
   // A web view takes its input through the engine's own widget, which
   // changes on navigation: fetch it for every message.
   const bool web = window->inherits("QWebEngineView");
-  QWidget* receiver = web && window->focusProxy() ? window->focusProxy() : window;
+  return web && window->focusProxy() ? window->focusProxy() : window;
+}
+
+void QtWindows::Deliver(const Delivery& d) {
+  QWidget* window = Widget(d.w);
+  if (!window) return;
+  const bool web = window->inherits("QWebEngineView");
+  QWidget* receiver = DeliveredTo(d.w);
   const SurfacePlacement place = SurfaceOf(d.w).value_or(SurfacePlacement{});
 
   const unsigned long ts = d.timestamp;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_input_frames.h"
 #include "platform/windows.h"
 
 namespace platform::qt {
@@ -68,6 +69,13 @@ class QtWindows : public Windows {
   // The place of surface `w`; nothing when `w` is no surface.
   std::optional<SurfacePlacement> SurfaceOf(WindowHandle w);
 
+  // Called before a capture of `w` from any thread but the UI thread: when
+  // input was posted to `w` (or to the widget it lies on) since the last
+  // capture, waits until the widget has rendered a frame after it, at most
+  // InputFrames::kBoundMs. The milliseconds waited.
+  double WaitForFrameAfterInput(WindowHandle w) { return frames_.WaitForFrame(RootOf(w)); }
+  InputFrames::Totals FrameWaits() const { return frames_.Waited(); }
+
   bool Exists(WindowHandle w) override;
   // The program's top-level windows (registered on the way), front to back
   // as the X server stacks them, and the registered widgets inside them. A
@@ -97,10 +105,12 @@ class QtWindows : public Windows {
     std::string class_name;
   };
   QWidget* Widget(WindowHandle w);  // UI thread only
+  WindowHandle RootOf(WindowHandle w);  // the handle of the widget a surface lies on; else `w`
   WindowHandle HandleOf(QWidget* widget);  // registers on first sight
   WindowHandle FindHandleLocked(const QWidget* widget) const;  // 0 when unregistered; mu_ held
   void Forget(WindowHandle w);  // the widget of `w` is being destroyed
   void Deliver(const Delivery& d);   // UI thread only
+  QWidget* DeliveredTo(WindowHandle w);  // the widget that takes w's input; UI thread only
 
   QObject lifetime_;  // ends the widgets' destroyed connections with this object
   std::mutex mu_;
@@ -109,6 +119,7 @@ class QtWindows : public Windows {
   std::map<WindowHandle, std::vector<WindowHandle>> surfaces_of_;  // by widget handle, in order
   WindowHandle next_ = 0x10000;
   std::map<WindowHandle, uint8_t> pending_lead_byte_;  // UI thread only
+  InputFrames frames_;
 };
 
 }  // namespace platform::qt

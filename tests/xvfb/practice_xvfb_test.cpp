@@ -453,6 +453,39 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   tool->close();
 }
 
+// A capture right after a click waits for the frame the click brought: the
+// search answers for the screen now shown, never the one before the click.
+TEST(PracticeGame, ASearchRightAfterAClickSeesTheFrameTheClickBrought) {
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  tasks::GameScreen& screen = Program().Screen();
+  const game::SearchRegion window = screen.WindowRegion();
+  const auto frame_waits = Program().Windows().FrameWaits();
+  for (int round = 0; round < 5; ++round) {
+    std::optional<game::GamePoint> resources, ship_after, close;
+    screen_test::OnWorker([&] {
+      resources = screen.FindLabel("资源", -1, {1, 450, 400, 60}, 1);
+      if (!resources) return;
+      screen.LeftClick(*resources);
+      ship_after = screen.FindLabel("主船", -1, window, 1);  // the main screen's, gone with the click
+    });
+    ASSERT_TRUE(resources) << "round " << round << ": " << game.State();
+    EXPECT_FALSE(ship_after) << "round " << round << ": answered from the frame before the click";
+    EXPECT_TRUE(WaitFor([&] { return game.State().find("\"screen\":\"mine_map\"") != std::string::npos; }, 5000));
+    // Back to the main screen for the next round.
+    screen_test::OnWorker([&] {
+      close = screen.FindPicture("CloseButton", window, 2);
+      if (close) screen.LeftClick(*close);
+    });
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(WaitFor([&] { return game.State().find("\"screen\":\"main\"") != std::string::npos; }, 5000));
+  }
+  const auto waits = Program().Windows().FrameWaits();
+  screen_test::Measure("capture after input: %lld waits, %.1f ms in all, %lld reached the bound",
+                       static_cast<long long>(waits.waits - frame_waits.waits), waits.ms - frame_waits.ms,
+                       static_cast<long long>(waits.bounded - frame_waits.bounded));
+}
+
 // What the player sees of a run: the status line names the game window; the
 // search view draws the searched regions (red: not found, green: found) and
 // the point found (yellow) on the capture and saves it as a PNG; when the

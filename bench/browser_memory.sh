@@ -2,13 +2,14 @@
 # Memory of the program with one game browser open on a page holding the
 # Flash test movie (played by Ruffle): proportional set size (PSS) of the
 # program and of all the browser engine's processes, on a private X server.
-# Usage: bench/browser_memory.sh build/chenfan
+# Usage: bench/browser_memory.sh build/chenfan (the build's movies/ beside it:
+# cmake --build build --target test_movies)
 set -euo pipefail
 binary=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 site=$(mktemp -d)
 trap 'rm -rf "$site"' EXIT
-cp "$here/../../shared/testdata/flash/mouse-double-click.swf" "$site/movie.swf"
+cp "$(dirname "$binary")/movies/mouse_rectangles.swf" "$site/movie.swf"
 printf '%s' "<!DOCTYPE html><html><body><embed src='movie.swf' width='400' height='80'></body></html>" > "$site/game.html"
 exec "$here/../tests/xvfb/run.sh" bash -c '
   binary="$1"; site="$2"

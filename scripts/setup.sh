@@ -14,6 +14,8 @@ packages=(
   qt6-qpa-plugins fontconfig fonts-wqy-microhei xfonts-wqy
   # screen tests: a private X server, a window manager and X clients
   xvfb openbox xdotool x11-utils x11-xserver-utils dbus-daemon
+  # the Flash test movies, compiled from tests/movies/
+  haxe
 )
 
 # Node.js and npm fetch the Ruffle web player; any recent ones will do.

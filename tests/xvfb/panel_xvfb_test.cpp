@@ -57,7 +57,7 @@ namespace {
 using screen_test::BoundAnew;
 using screen_test::ClosedAtEnd;
 using screen_test::CloseBrowser;
-using screen_test::CopyTestData;
+using screen_test::CopyMovie;
 using screen_test::Exec;
 using screen_test::OnWorker;
 using screen_test::OpenGameBrowser;
@@ -715,13 +715,14 @@ TEST(GameBrowser, TheLocatorBindsAMovieAndInputLandsOnIt) {
   click.join();
 }
 
-// The Flash test movie (stage 100 x 20: A red x 0..19, B green x 20..59 with
-// C blue x 40..59 over it, D cyan x 60..79) in a page served from this machine.
+// The Flash test movie mouse_rectangles.swf (stage 100 x 20: A red x 0..19, B
+// green x 20..59 with C blue x 40..59 over it, D cyan x 60..79) in a page
+// served from this machine.
 TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   SCREEN_TEST_NEEDS_RUFFLE();
-  SCREEN_TEST_NEEDS_TEST_DATA("flash/mouse-double-click.swf");
+  SCREEN_TEST_NEEDS_MOVIE("mouse_rectangles.swf");
   QTemporaryDir site;
-  ASSERT_TRUE(CopyTestData("flash/mouse-double-click.swf", site.filePath("movie.swf")));
+  ASSERT_TRUE(CopyMovie("mouse_rectangles.swf", site.filePath("movie.swf")));
   QFile page(site.filePath("game.html"));
   ASSERT_TRUE(page.open(QIODevice::WriteOnly));
   page.write("<!DOCTYPE html><html><body style='margin:0'><div style='height:50px'></div>"
@@ -763,13 +764,13 @@ TEST(GameBrowser, AFlashMovieThroughRuffleIsBoundCapturedAndClicked) {
   twice.join();
 }
 
-// stage-keys.swf traces the keys its stage receives; the page turns the trace
+// stage_keys.swf traces the keys its stage receives; the page turns the trace
 // of Enter into its title.
 TEST(GameBrowser, AFlashMovieReceivesEnter) {
   SCREEN_TEST_NEEDS_RUFFLE();
-  SCREEN_TEST_NEEDS_TEST_DATA("flash/stage-keys.swf");
+  SCREEN_TEST_NEEDS_MOVIE("stage_keys.swf");
   QTemporaryDir site;
-  ASSERT_TRUE(CopyTestData("flash/stage-keys.swf", site.filePath("keys.swf")));
+  ASSERT_TRUE(CopyMovie("stage_keys.swf", site.filePath("keys.swf")));
   QFile page(site.filePath("keys.html"));
   ASSERT_TRUE(page.open(QIODevice::WriteOnly));
   page.write("<!DOCTYPE html><html><head><script>"

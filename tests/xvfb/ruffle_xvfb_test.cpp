@@ -28,8 +28,8 @@ namespace {
 
 using screen_test::WaitFor;
 
-// The shared test movies, in the folder beside the repository.
-const QString kFlashDir = screen_test::TestDataPath(QStringLiteral("flash"));
+// The test movies, compiled by the build.
+const QString kMoviesDir = screen_test::MoviePath(QString());
 
 // Sends a request in the given pieces (each one on the wire before the next)
 // and returns everything the server sent until it closed the connection.
@@ -159,10 +159,10 @@ void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons button
 
 TEST(RufflePage, PlaysFlashMovieAndTakesClicks) {
   SCREEN_TEST_NEEDS_RUFFLE();
-  SCREEN_TEST_NEEDS_TEST_DATA("flash/mouse-double-click.swf");
+  SCREEN_TEST_NEEDS_MOVIE("mouse_rectangles.swf");
   const QString dir = host::RufflePackageDir();
   host::RuffleServer ruffle(dir);
-  host::RuffleServer movies(kFlashDir);
+  host::RuffleServer movies(kMoviesDir);
   ASSERT_TRUE(ruffle.Start());
   ASSERT_TRUE(movies.Start());
 
@@ -181,7 +181,7 @@ TEST(RufflePage, PlaysFlashMovieAndTakesClicks) {
                    " {logLevel: 'info'});"
                    "</script></head>"
                    "<body style='margin:0'><div style='position:absolute;left:30px;top:40px'>"
-                   "<embed src='mouse-double-click.swf' width='100' height='20'></div></body></html>"),
+                   "<embed src='mouse_rectangles.swf' width='100' height='20'></div></body></html>"),
                QUrl(movies.BaseUrl()));
 
   const QString state = QStringLiteral(
@@ -212,8 +212,8 @@ TEST(RufflePage, PlaysFlashMovieAndTakesClicks) {
   Send(target, QEvent::MouseButtonPress, at, Qt::LeftButton);
   Send(target, QEvent::MouseButtonRelease, at, Qt::NoButton);
   EXPECT_TRUE(WaitFor([&] { return page->Saw("Event click at A:"); }, 20000));
-  // A click darkens A (its red, 0xff, is multiplied by 0.8 on A and again
-  // on A.sprite, to about 0xa3), a double click would darken it far more.
+  // A click darkens A (its red, 0xff, is multiplied by 0.8, to 0xcc), a
+  // double click would darken it far more.
   EXPECT_TRUE(WaitFor([&] { return red_at_a(140, 215); }, 5000))
       << target->grab().toImage().pixelColor(at).name().toStdString();
 }

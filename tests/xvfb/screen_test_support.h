@@ -1,5 +1,5 @@
 // Helpers of the screen tests: letting the UI run while waiting, running other
-// X clients (xdotool, xmessage), the shared test files, and what a test does
+// X clients (xdotool, xmessage), the Flash test movies, and what a test does
 // when something it needs is missing.
 #pragma once
 
@@ -78,19 +78,18 @@ inline std::string MissingProgram(std::initializer_list<const char*> programs) {
   return {};
 }
 
-// Where a test file of the shared test data lies: ../shared/testdata beside the repository.
-inline QString TestDataPath(const QString& relative) {
-#ifdef CHENFAN_SOURCE_DIR
-  return QStringLiteral(CHENFAN_SOURCE_DIR "/../shared/testdata/") + relative;
-#else
-  return QStringLiteral("../shared/testdata/") + relative;
+#ifndef CHENFAN_MOVIES_DIR
+#define CHENFAN_MOVIES_DIR "movies"
 #endif
-}
 
-// Copies the shared test file `relative` to `to`; the failure names the file.
-inline testing::AssertionResult CopyTestData(const QString& relative, const QString& to) {
-  const QString from = TestDataPath(relative);
-  if (!QFileInfo::exists(from)) return testing::AssertionFailure() << "the test file " << from.toStdString() << " is missing";
+// Where the Flash test movie `name` lies: build/movies/, compiled by the build
+// from tests/movies/ (target test_movies).
+inline QString MoviePath(const QString& name) { return QStringLiteral(CHENFAN_MOVIES_DIR "/") + name; }
+
+// Copies the test movie `name` to `to`; the failure names the file.
+inline testing::AssertionResult CopyMovie(const QString& name, const QString& to) {
+  const QString from = MoviePath(name);
+  if (!QFileInfo::exists(from)) return testing::AssertionFailure() << "the test movie " << from.toStdString() << " is missing";
   if (!QFile::copy(from, to)) {
     return testing::AssertionFailure() << "could not copy " << from.toStdString() << " to " << to.toStdString();
   }
@@ -101,7 +100,7 @@ inline testing::AssertionResult CopyTestData(const QString& relative, const QStr
 
 // Ends the test when `ready` is false and says why (`why` streams into the
 // message): outside CI it is skipped, under CI it fails, so a missing Ruffle,
-// test file or X client never lets a CI run pass untested.
+// test movie or X client never lets a CI run pass untested.
 #define SCREEN_TEST_NEEDS(ready, why)                                              \
   do {                                                                             \
     if (!(ready)) {                                                                \
@@ -120,10 +119,11 @@ inline testing::AssertionResult CopyTestData(const QString& relative, const QStr
     SCREEN_TEST_NEEDS(screen_test_missing.empty(), screen_test_missing << " is not installed");     \
   } while (false)
 
-// A file of the shared test data (../shared/testdata beside the repository).
-#define SCREEN_TEST_NEEDS_TEST_DATA(relative)                                                      \
-  SCREEN_TEST_NEEDS(QFileInfo::exists(::screen_test::TestDataPath(relative)),                      \
-                    "the test file " << ::screen_test::TestDataPath(relative).toStdString() << " is missing")
+// A Flash test movie of build/movies/ (not built when haxe was missing).
+#define SCREEN_TEST_NEEDS_MOVIE(name)                                                            \
+  SCREEN_TEST_NEEDS(QFileInfo::exists(::screen_test::MoviePath(name)),                           \
+                    "the test movie " << ::screen_test::MoviePath(name).toStdString()            \
+                                      << " is missing (haxe builds it: scripts/setup.sh installs haxe)")
 
 // The Ruffle web player, which plays the Flash test movies (needs host/ruffle_server.h).
 #define SCREEN_TEST_NEEDS_RUFFLE()                  \

@@ -18,7 +18,8 @@ QString JsString(const QString& text) {
   return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-// %1 is the base URL as a string literal. The marker on the document keeps a
+// %1 is the base URL and %2 the device font's file name (or "") as string
+// literals. The marker on the document keeps a
 // second run in the same document from loading Ruffle twice; non-HTML
 // documents (images, SVG, plain text) are left alone.
 const char kLoader[] = R"js((function () {
@@ -27,7 +28,8 @@ const char kLoader[] = R"js((function () {
   document.__chenfanRuffle = true;
   const base = %1;
   window.RufflePlayer = window.RufflePlayer || {};
-  window.RufflePlayer.config = Object.assign({
+  const deviceFont = %2;
+  const defaults = {
     publicPath: base,
     polyfills: true,
     autoplay: "on",
@@ -36,7 +38,12 @@ const char kLoader[] = R"js((function () {
     contextMenu: "off",
     letterbox: "off",
     warnOnUnsupportedContent: false
-  }, window.RufflePlayer.config || {});
+  };
+  if (deviceFont) {
+    defaults.fontSources = [base + deviceFont];
+    defaults.defaultFonts = {sans: ["宋体"], serif: ["宋体"], typewriter: ["宋体"]};
+  }
+  window.RufflePlayer.config = Object.assign(defaults, window.RufflePlayer.config || {});
   const load = function () {
     const script = document.createElement("script");
     script.src = base + "ruffle.js";
@@ -49,17 +56,17 @@ const char kLoader[] = R"js((function () {
 
 }  // namespace
 
-QString RuffleLoaderScript(const QString& base_url) {
-  return QString::fromUtf8(kLoader).arg(JsString(base_url));
+QString RuffleLoaderScript(const QString& base_url, const QString& device_font) {
+  return QString::fromUtf8(kLoader).arg(JsString(base_url), JsString(device_font));
 }
 
-void InstallRuffle(QWebEngineProfile* profile, const QString& base_url) {
+void InstallRuffle(QWebEngineProfile* profile, const QString& base_url, const QString& device_font) {
   QWebEngineScriptCollection* scripts = profile->scripts();
   for (const QWebEngineScript& old : scripts->find(QString::fromLatin1(kScriptName)))
     scripts->remove(old);
   QWebEngineScript script;
   script.setName(QString::fromLatin1(kScriptName));
-  script.setSourceCode(RuffleLoaderScript(base_url));
+  script.setSourceCode(RuffleLoaderScript(base_url, device_font));
   script.setInjectionPoint(QWebEngineScript::DocumentCreation);
   script.setWorldId(QWebEngineScript::MainWorld);
   script.setRunsOnSubFrames(true);

@@ -176,10 +176,16 @@ void RuffleServer::Reply(QTcpSocket* socket, Connection& connection, const QByte
   socket->flush();
 }
 
+void RuffleServer::ServeFile(const QString& name, const QString& path) {
+  extra_files_.insert(name, path);
+  cache_.remove(name);
+}
+
 const QByteArray* RuffleServer::File(const QString& name) {
   auto cached = cache_.constFind(name);
   if (cached != cache_.constEnd()) return &cached.value();
-  const QFileInfo info(directory_, name);
+  const auto extra = extra_files_.constFind(name);
+  const QFileInfo info = extra != extra_files_.constEnd() ? QFileInfo(extra.value()) : QFileInfo(directory_, name);
   if (!info.isFile()) return nullptr;
   QFile file(info.filePath());
   if (!file.open(QIODevice::ReadOnly)) return nullptr;

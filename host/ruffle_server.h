@@ -33,6 +33,9 @@ class RuffleServer {
   quint16 Port() const;
   // "http://127.0.0.1:PORT/", the URL of the directory being served.
   QString BaseUrl() const;
+  // Serves the file at `path` as `name` too (a plain name, which wins over a
+  // file of that name in the directory); its bytes are read at the first request.
+  void ServeFile(const QString& name, const QString& path);
 
  private:
   struct Connection;
@@ -43,6 +46,7 @@ class RuffleServer {
   const QByteArray* File(const QString& name);
 
   QDir directory_;
+  QHash<QString, QString> extra_files_;  // name -> path
   QHash<QString, QByteArray> cache_;
   // Last, so its sockets (and their handlers) go before the rest.
   QTcpServer server_;

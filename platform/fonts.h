@@ -29,6 +29,7 @@ struct FaceReport {
   std::string family;  // the family actually used
   bool bitmap = false; // drawn from a 1-bit bitmap strike at the asked height
   bool song = false;   // a Song (Ming) style face, as the game uses
+  std::string file;    // the font file drawn from; empty when unknown
 };
 
 class Fonts {
@@ -50,6 +51,14 @@ class Fonts {
                                                     int32_t character_extra) = 0;
 
   virtual FaceReport Describe(const FontSpec& font) = 0;
+
+  // Pixels from the top of a line's box (as Draw places it) down to the
+  // baseline. Nothing when the face cannot be resolved or the implementation
+  // does not know.
+  virtual std::optional<int32_t> Ascent(const FontSpec& font) {
+    (void)font;
+    return std::nullopt;
+  }
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config git
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libgl-dev libx11-dev libxext-dev
+  libfontconfig-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   # run: the X11 platform plugin, the Chinese UI face and the game's bitmap Song face
   qt6-qpa-plugins fontconfig fonts-wqy-microhei xfonts-wqy

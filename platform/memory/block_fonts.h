@@ -69,7 +69,16 @@ class BlockFonts : public Fonts {
   }
 
   FaceReport Describe(const FontSpec& font) override {
-    return {font.face == "Blocks" ? "Blocks" : "", true, false};
+    FaceReport report;
+    report.family = font.face == "Blocks" ? "Blocks" : "";
+    report.bitmap = true;
+    return report;
+  }
+
+  // The baseline lies under the frames' bottom row (and the "." pixel).
+  std::optional<int32_t> Ascent(const FontSpec& font) override {
+    if (font.face != "Blocks") return std::nullopt;
+    return font.pixel_height - 2;
   }
 
  private:
@@ -118,7 +127,10 @@ class PatternFonts : public Fonts {
   }
 
   FaceReport Describe(const FontSpec& font) override {
-    return {font.face == "Patterns" ? "Patterns" : "", true, false};
+    FaceReport report;
+    report.family = font.face == "Patterns" ? "Patterns" : "";
+    report.bitmap = true;
+    return report;
   }
 
  private:

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -91,6 +93,25 @@ bool LooksLikeSong(const QString& family) {
   const QString lower = family.toLower();
   return std::any_of(kMarks.begin(), kMarks.end(),
                      [&](const QString& mark) { return lower.contains(mark); });
+}
+
+// The file fontconfig matches for `family` at `pixel_height` pixels, as Qt's
+// font database on X11 asks it; empty when nothing matches.
+std::string FontconfigFile(const std::string& family, int pixel_height) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixel_height);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string file;
+  FcChar8* path = nullptr;
+  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+    file = reinterpret_cast<const char*>(path);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return file;
 }
 
 }  // namespace
@@ -180,7 +201,15 @@ FaceReport QtFonts::Describe(const FontSpec& font) {
   report.bitmap = bitmap_only ? info.pixelSize() == font.pixel_height
                               : HasOneBitStrike(qfont, font.pixel_height);
   report.song = LooksLikeSong(used);
+  report.file = LooksLikeFontFile(font.face) ? font.face : FontconfigFile(used.toStdString(), font.pixel_height);
   return report;
+}
+
+std::optional<int32_t> QtFonts::Ascent(const FontSpec& font) {
+  std::lock_guard lock(mutex_);
+  const std::optional<std::string> family = FamilyFor(font.face);
+  if (!family) return std::nullopt;
+  return QFontMetrics(MakeFont(*family, font, 0)).ascent();
 }
 
 std::string FontWarning(const platform::FaceReport& report, int pixel_height) {

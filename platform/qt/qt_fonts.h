@@ -30,7 +30,10 @@ class QtFonts : public Fonts {
   std::optional<std::vector<uint32_t>> Draw(const FontSpec& font, int32_t width, int32_t height,
                                             const std::vector<PlacedLine>& lines,
                                             int32_t character_extra) override;
+  // FaceReport::file is the file fontconfig picks for the family at the
+  // asked pixel size (the one Qt draws from), or the font file itself.
   FaceReport Describe(const FontSpec& font) override;
+  std::optional<int32_t> Ascent(const FontSpec& font) override;
 
  private:
   // The family to ask Qt for (UTF-8), or nothing when `face` is a font file

@@ -4,16 +4,20 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWebEngineProfile>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "assets/embedded_pictures.h"
+#include "host/device_font.h"
+#include "host/device_font_cache.h"
 #include "host/qt_browser_placement.h"
 #include "host/qt_surface_tracker.h"
 #include "host/ruffle_script.h"
 #include "notice/remote_notice.h"
 #include "panel/unit_table.h"
+#include "platform/qt/on_ui_thread.h"
 #include "shell/command_line.h"
 #include "shell/web_links.h"
 #include "tasks/banquet.h"
@@ -101,6 +105,7 @@ void Application::OnCreated() {
   log_file_.Write(LogFile::Kind::Note, std::string("晨帆辅助 ") + kProgramVersion + " 启动");
   panel_->SetSelection("高级选择夹1", 0);
   UseUsableLabelFace();
+  StartDeviceFont();
   time_.StartThread([this] { notice::FetchNotice(options_.notice_url, http_, *panel_, desktop_); });
   locator_.Start();
   BuildCatalog();
@@ -148,6 +153,44 @@ void Application::UseUsableLabelFace() {
   std::fprintf(stderr, "%s (%s %s: the labels are drawn in %s)\n", line.c_str(),
                exists ? "cannot read the font file" : "no such font file", face.c_str(), stand_in.c_str());
   options_.label_face = stand_in;
+}
+
+void Application::StartDeviceFont() {
+  if (!ruffle_ || ruffle_->Port() == 0) return;
+  // Every label the chores search for, whatever the character set holds.
+  std::string labels;
+  for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
+  const platform::FontSpec spec{.face = options_.label_face, .pixel_height = 12};
+  const std::filesystem::path dir = host::DeviceFontCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+  // Even finding the cached file asks fontconfig and walks the character set:
+  // all of it off the UI thread. Pages opened before the font is there play
+  // without it.
+  time_.StartThread([this, labels, spec, dir] {
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
+    std::string error;
+    const std::optional<std::string> name = host::DeviceFontFileName(fonts_, spec, codes, &error);
+    const bool cached = name && std::filesystem::is_regular_file(dir / *name);
+    const bool ready = cached || (name && host::BuildDeviceFontFile(fonts_, spec, codes, dir, *name, &error));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    platform::qt::OnUiThread([&] {
+      const std::string where = name ? (dir / *name).string() : std::string();
+      const std::string line =
+          !ready  ? "Ruffle 没有宋体设备字体：" + error
+          : cached ? "Ruffle 宋体设备字体（已缓存，" + std::to_string(ms.count()) + " 毫秒）：" + where
+                   : "Ruffle 宋体设备字体已生成（" + std::to_string(codes.size()) + " 字，" +
+                         std::to_string(ms.count()) + " 毫秒）：" + where;
+      log_file_.Write(ready ? LogFile::Kind::Note : LogFile::Kind::Warning, line);
+      std::fprintf(stderr, "晨帆辅助: %s\n", line.c_str());
+      if (ready) UseDeviceFont(dir / *name);
+    });
+  });
+}
+
+void Application::UseDeviceFont(const std::filesystem::path& file) {
+  const QString name = QString::fromStdString(file.filename().string());
+  ruffle_->ServeFile(name, QString::fromStdString(file.string()));
+  host::InstallRuffle(QWebEngineProfile::defaultProfile(), ruffle_->BaseUrl(), name);
 }
 
 void Application::BuildCatalog() {

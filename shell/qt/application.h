@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 
 #include "host/browser_placement.h"
@@ -91,6 +92,10 @@ class Application {
   // Falls back to the stand-in face, saying so, when the label face is a font file that cannot be used.
   void UseUsableLabelFace();
   void BuildCatalog();
+  // Gives Ruffle the label face as its "宋体" device font, on a thread of its
+  // own: the cached font file, or one built there, served once it is ready.
+  void StartDeviceFont();
+  void UseDeviceFont(const std::filesystem::path& file);
   void OnGo();
   void OpenBrowser(int kind);
   void OnBackgroundButton();

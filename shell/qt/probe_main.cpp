@@ -6,15 +6,19 @@
 //                 [--region X,Y,W,H] [--order 1..5] [--font FACE_OR_FILE]
 //   chenfan-probe render TEXT OUT.png [--height 12] [--font FACE_OR_FILE]
 //   chenfan-probe check SHOT.png [--font FACE_OR_FILE] [--pictures DIR]
+//   chenfan-probe device-font OUT.swf [--font FACE_OR_FILE]
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 
 #include "assets/embedded_pictures.h"
+#include "host/device_font.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/qt_fonts.h"
 #include "recognition/glyph_search.h"
@@ -33,7 +37,8 @@ int Usage(const char* why) {
                "%s\nusage:\n  chenfan-probe find SHOT.png (--label TEXT | --picture NAME) [--colour -1|R,G,B]\n"
                "                [--region X,Y,W,H] [--order 1..5] [--font FACE_OR_FILE]\n"
                "  chenfan-probe render TEXT OUT.png [--height 12] [--font FACE_OR_FILE]\n"
-               "  chenfan-probe check SHOT.png [--font FACE_OR_FILE] [--pictures DIR]\n",
+               "  chenfan-probe check SHOT.png [--font FACE_OR_FILE] [--pictures DIR]\n"
+               "  chenfan-probe device-font OUT.swf [--font FACE_OR_FILE]\n",
                why);
   return 2;
 }
@@ -97,6 +102,40 @@ int main(int argc, char** argv) {
     out.save(args[2]);
     std::printf("template: %zu points, extent %d x %d, offset %d, %d; written to %s\n", t.elements.size() - 2,
                 t.elements[1][0], t.elements[1][1], t.elements[0][0], t.elements[0][1], qPrintable(args[2]));
+    return 0;
+  }
+
+  if (args[0] == "device-font") {
+    // Ruffle's device font as the program builds it, with what it costs.
+    if (args.size() != 2) return Usage("device-font needs OUT.swf");
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point from) {
+      return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    std::string labels;
+    for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
+    const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
+    const platform::FontSpec spec{.face = face, .pixel_height = 12};
+    std::string error;
+    const Clock::time_point start = Clock::now();
+    const std::optional<host::Strike> strike = host::ReadStrike(fonts, spec, codes, &error);
+    if (!strike) return Usage(error.c_str());
+    const double drawn = ms(start);
+    const Clock::time_point packing = Clock::now();
+    const auto plain = host::BuildDeviceFontSwf(*strike, host::kDeviceFontNames, false, &error);
+    const double plain_ms = ms(packing);
+    const Clock::time_point compressing = Clock::now();
+    const auto packed = host::BuildDeviceFontSwf(*strike, host::kDeviceFontNames, true, &error);
+    const double packed_ms = ms(compressing);
+    if (!plain || !packed) return Usage(error.c_str());
+    size_t rects = 0;
+    for (const host::StrikeGlyph& g : strike->glyphs) rects += g.rects.size();
+    std::ofstream(args[1].toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(packed->data()), static_cast<std::streamsize>(packed->size()));
+    std::printf("face file %s\n%zu glyphs, %zu rectangles, ascent %d, descent %d\n"
+                "glyphs read in %.0f ms; SWF %zu bytes in %.0f ms, compressed %zu bytes in %.0f ms; written to %s\n",
+                fonts.Describe(spec).file.c_str(), strike->glyphs.size(), rects, strike->ascent, strike->descent,
+                drawn, plain->size(), plain_ms, packed->size(), packed_ms, qPrintable(args[1]));
     return 0;
   }
 

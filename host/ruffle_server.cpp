@@ -152,6 +152,14 @@ void RuffleServer::Read(QTcpSocket* socket, Connection& connection) {
   if (query >= 0) target.truncate(query);
   // Only "/" + a plain name; escapes, slashes and dot names never match.
   const QString name = QString::fromLatin1(target.mid(1));
+  if (IsPlainName(name) && awaited_.contains(name)) {
+    awaited_[name].append({socket, &connection, head_only});
+    return;
+  }
+  Answer(name, socket, connection, head_only);
+}
+
+void RuffleServer::Answer(const QString& name, QTcpSocket* socket, Connection& connection, bool head_only) {
   const QByteArray* body = IsPlainName(name) ? File(name) : nullptr;
   if (!body) {
     Reply(socket, connection, Refusal("404 Not Found"));
@@ -159,6 +167,16 @@ void RuffleServer::Read(QTcpSocket* socket, Connection& connection) {
   }
   const QByteArray head = Head("200 OK", ContentType(name), body->size());
   Reply(socket, connection, head_only ? head : head + *body);
+}
+
+void RuffleServer::AwaitFile(const QString& name) {
+  if (!awaited_.contains(name)) awaited_.insert(name, {});
+}
+
+void RuffleServer::GiveUpFile(const QString& name) {
+  const QList<Held> held = awaited_.take(name);
+  for (const Held& h : held)
+    if (h.socket && !h.connection->replied) Answer(name, h.socket, *h.connection, h.head_only);
 }
 
 void RuffleServer::Reply(QTcpSocket* socket, Connection& connection, const QByteArray& bytes) {
@@ -179,6 +197,7 @@ void RuffleServer::Reply(QTcpSocket* socket, Connection& connection, const QByte
 void RuffleServer::ServeFile(const QString& name, const QString& path) {
   extra_files_.insert(name, path);
   cache_.remove(name);
+  GiveUpFile(name);  // the requests that waited for it get it now
 }
 
 const QByteArray* RuffleServer::File(const QString& name) {

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QHash>
 #include <QString>
+#include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -36,6 +39,11 @@ class RuffleServer {
   // Serves the file at `path` as `name` too (a plain name, which wins over a
   // file of that name in the directory); its bytes are read at the first request.
   void ServeFile(const QString& name, const QString& path);
+  // A file that is still being made: requests for `name` wait (at most the
+  // server's 30-s request limit) until ServeFile provides it or GiveUpFile
+  // says it will not come (404).
+  void AwaitFile(const QString& name);
+  void GiveUpFile(const QString& name);
 
  private:
   struct Connection;
@@ -48,6 +56,13 @@ class RuffleServer {
   QDir directory_;
   QHash<QString, QString> extra_files_;  // name -> path
   QHash<QString, QByteArray> cache_;
+  struct Held {
+    QPointer<QTcpSocket> socket;
+    Connection* connection;  // lives as long as its socket
+    bool head_only;
+  };
+  QHash<QString, QList<Held>> awaited_;  // name -> requests waiting for it
+  void Answer(const QString& name, QTcpSocket* socket, Connection& connection, bool head_only);
   // Last, so its sockets (and their handlers) go before the rest.
   QTcpServer server_;
 };

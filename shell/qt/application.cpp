@@ -29,6 +29,8 @@ namespace {
 
 // The activity-log line when a window is minimised because the desktop has no tray.
 constexpr const char* kNoTrayLine = "        桌面没有系统托盘，窗口已最小化到任务栏";
+// The name the game pages' player fetches the label face's device font by.
+constexpr const char* kDeviceFontName = "device-font.swf";
 
 // Closing the panel ends the process at once, whatever drivers and steps are
 // still running; nothing is saved.
@@ -162,9 +164,13 @@ void Application::StartDeviceFont() {
   for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
   const platform::FontSpec spec{.face = options_.label_face, .pixel_height = 12};
   const std::filesystem::path dir = host::DeviceFontCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+  // Every page's player asks for the font at once; the server holds those
+  // requests until it is ready (the first start builds it, about 2 s), so a
+  // game page opened at start draws its text too.
+  ruffle_->AwaitFile(QString::fromUtf8(kDeviceFontName));
+  host::InstallRuffle(QWebEngineProfile::defaultProfile(), ruffle_->BaseUrl(), QString::fromUtf8(kDeviceFontName));
   // Even finding the cached file asks fontconfig and walks the character set:
-  // all of it off the UI thread. Pages opened before the font is there play
-  // without it.
+  // all of it off the UI thread.
   time_.StartThread([this, labels, spec, dir] {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
@@ -182,15 +188,17 @@ void Application::StartDeviceFont() {
                          std::to_string(ms.count()) + " 毫秒）：" + where;
       log_file_.Write(ready ? LogFile::Kind::Note : LogFile::Kind::Warning, line);
       std::fprintf(stderr, "晨帆辅助: %s\n", line.c_str());
-      if (ready) UseDeviceFont(dir / *name);
+      if (ready) {
+        UseDeviceFont(dir / *name);
+      } else {
+        ruffle_->GiveUpFile(QString::fromUtf8(kDeviceFontName));
+      }
     });
   });
 }
 
 void Application::UseDeviceFont(const std::filesystem::path& file) {
-  const QString name = QString::fromStdString(file.filename().string());
-  ruffle_->ServeFile(name, QString::fromStdString(file.string()));
-  host::InstallRuffle(QWebEngineProfile::defaultProfile(), ruffle_->BaseUrl(), name);
+  ruffle_->ServeFile(QString::fromUtf8(kDeviceFontName), QString::fromStdString(file.string()));
 }
 
 void Application::BuildCatalog() {

@@ -227,8 +227,18 @@ TEST_F(LabelSheet, TheGreyRampCapturesAtTheExactGreys) {
 // Each catalog label drawn at a whole pixel in 宋体, searched as a chore
 // searches it: FindLabel in its colour, in a small region around its place.
 TEST_F(LabelSheet, EveryWholePixelLabelIsFoundInItsColourAtItsPlace) {
-  // The labels are drawn once the squares are.
-  ASSERT_TRUE(WaitFor([&] { const std::vector<uint32_t> s = CaptureStage(); return !s.empty() && s[0] == kBackground; }, 20000));
+  // The movie draws before the player has loaded the device font its Chinese
+  // fields need; they show once it has: wait for the first label's ink.
+  const SheetRow& first = sheet_->rows.front();
+  const auto first_inked = [&] {
+    const std::vector<uint32_t> stage = CaptureStage();
+    if (stage.empty() || stage[0] != kBackground) return false;
+    for (int y = first.y; y < first.y + first.px + 4; ++y)
+      for (int x = first.x; x < first.x + first.Width(); ++x)
+        if (stage[size_t(y) * 1000 + x] != kBackground) return true;
+    return false;
+  };
+  ASSERT_TRUE(WaitFor(first_inked, 20000)) << first.text << " never drawn: is the device font served?";
   struct Outcome {
     const SheetRow* row;
     bool found = false, placed = false;
@@ -247,9 +257,15 @@ TEST_F(LabelSheet, EveryWholePixelLabelIsFoundInItsColourAtItsPlace) {
       o.ms = double(clock.nsecsElapsed()) / 1e6;
       if (!at) continue;
       o.found = true;
-      // The reported point is the template's offset into the text's glyph box.
+      // The reported point is the template's offset into the text's glyph box,
+      // found 3 px down from the place (the text field's 2-px gutter, and the
+      // device font's ascent, the stand-in face's 12, a pixel below the top of
+      // the box the template is drawn in) and 1 px right (2 px for a label whose
+      // first character, such as 升, 占 or 竞, Ruffle sets a pixel further in).
+      // A font placed a pixel off vertically fails here.
       const auto& offset = Program().Catalog().Glyph(row.text).elements[0];
-      o.placed = std::abs(at->x - (row.x + offset[0] + 2)) <= 2 && std::abs(at->y - (row.y + offset[1] + 2)) <= 3;
+      const int dx = at->x - (row.x + offset[0]), dy = at->y - (row.y + offset[1]);
+      o.placed = (dx == 1 || dx == 2) && dy == 3;
     }
   });
 

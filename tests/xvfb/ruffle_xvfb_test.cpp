@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTcpSocket>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -54,6 +56,26 @@ QByteArray Get(quint16 port, const QByteArray& method, const QByteArray& target)
 
 QByteArray HeadOf(const QByteArray& reply) { return reply.left(reply.indexOf("\r\n\r\n") + 4); }
 QByteArray BodyOf(const QByteArray& reply) { return reply.mid(reply.indexOf("\r\n\r\n") + 4); }
+
+TEST(RuffleServer, AFileStillBeingMadeIsServedToTheRequestsThatWaitedForIt) {
+  SCREEN_TEST_NEEDS_RUFFLE();
+  host::RuffleServer server(host::RufflePackageDir());
+  ASSERT_TRUE(server.Start());
+  QTemporaryFile made;
+  ASSERT_TRUE(made.open());
+  made.write("FWS font bytes");
+  made.flush();
+  server.AwaitFile(QStringLiteral("font.swf"));
+  // The file comes while the request waits.
+  QTimer::singleShot(200, [&] { server.ServeFile(QStringLiteral("font.swf"), made.fileName()); });
+  const QByteArray served = Get(server.Port(), "GET", "/font.swf");
+  EXPECT_TRUE(served.startsWith("HTTP/1.1 200 OK\r\n")) << served.toStdString();
+  EXPECT_EQ(BodyOf(served), "FWS font bytes");
+  // One that will not come: the waiting request gets a 404.
+  server.AwaitFile(QStringLiteral("other.swf"));
+  QTimer::singleShot(200, [&] { server.GiveUpFile(QStringLiteral("other.swf")); });
+  EXPECT_TRUE(Get(server.Port(), "GET", "/other.swf").startsWith("HTTP/1.1 404"));
+}
 
 TEST(RuffleServer, ServesPackageFilesOnly) {
   SCREEN_TEST_NEEDS_RUFFLE();

@@ -132,7 +132,7 @@ PracticeGame::PracticeGame(platform::Fonts& fonts, const std::string& face,
     return;
   }
   server_ = std::make_unique<RuffleServer>(folder_);
-  if (server_->Start()) {
+  if (server_->Start(kPort)) {
     url_ = server_->BaseUrl() + QStringLiteral("practice.html");
   } else {
     error_ = QStringLiteral("cannot serve the practice game");

@@ -1,7 +1,8 @@
 // The offline practice game: a page with the game's screens that the chores
 // know, served from 127.0.0.1, so a player (and the tests) can watch the
 // assistant work without the real game's servers. The screens are the scene
-// files of assets/practice/scenes; the page plays them.
+// files of assets/practice/scenes; the page plays them. Its address stays the
+// same from start to start while its port is free.
 #pragma once
 
 #include <QString>
@@ -38,8 +39,14 @@ class PracticeGame {
   PracticeGame(platform::Fonts& fonts, const std::string& face, const std::vector<PracticeLabel>& labels,
                const std::vector<PracticePicture>& pictures);
 
-  // "http://127.0.0.1:PORT/practice.html".
+  // The port the page is served from when it is free, so the address a
+  // player saves stays valid from one start to the next.
+  static constexpr quint16 kPort = 47231;
+
+  // "http://127.0.0.1:47231/practice.html", or another port when kPort was taken.
   QString Url() const { return url_; }
+  // Whether kPort was taken and another port is served instead.
+  bool FellBack() const { return server_ && server_->Port() != kPort; }
   QString Error() const { return error_; }
   // The folder served.
   QString Folder() const { return folder_; }

@@ -69,8 +69,10 @@ struct RuffleServer::Connection {
 
 RuffleServer::RuffleServer(const QString& directory) : directory_(directory) {}
 
-bool RuffleServer::Start() {
-  if (!server_.listen(QHostAddress::LocalHost, 0)) return false;
+bool RuffleServer::Start(quint16 port) {
+  // The port asked for when it is free, else any free one.
+  if (!(port != 0 && server_.listen(QHostAddress::LocalHost, port)) && !server_.listen(QHostAddress::LocalHost, 0))
+    return false;
   QObject::connect(&server_, &QTcpServer::newConnection, [this] { Accept(); });
   return true;
 }

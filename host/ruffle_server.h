@@ -29,9 +29,9 @@ class RuffleServer {
   RuffleServer(const RuffleServer&) = delete;
   RuffleServer& operator=(const RuffleServer&) = delete;
 
-  // Starts listening on 127.0.0.1 at a free port; false when no port could be
-  // taken. Call once.
-  bool Start();
+  // Starts listening on 127.0.0.1 at `port`, or at a free port when `port`
+  // is 0 or taken; false when no port could be taken. Call once.
+  bool Start(quint16 port = 0);
   // The port listened on; 0 before a successful Start().
   quint16 Port() const;
   // "http://127.0.0.1:PORT/", the URL of the directory being served.

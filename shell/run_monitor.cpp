@@ -5,6 +5,7 @@
 #include "shell/stuck_report.h"
 #include "tasks/banquet.h"
 #include "tasks/boss_event.h"
+#include "tasks/state_names.h"
 
 namespace shell {
 namespace {
@@ -80,7 +81,14 @@ std::string RunMonitor::Poll() {
   }
   WatchGiveUp(status, running);
   if (const std::string stuck = Stuck(status, running); !stuck.empty()) line += " | " + stuck;
+  if (!told_.empty() && now < told_until_ms_) line += " | " + told_;
+  last_look_ms_ = now;
   return line;
+}
+
+void RunMonitor::Tell(std::string text) {
+  told_ = std::move(text);
+  told_until_ms_ = time_.TickCount() + kToldMs;
 }
 
 std::string RunMonitor::GaveUp(tasks::DriverId id) {
@@ -108,6 +116,7 @@ void RunMonitor::WatchGame() {
 std::string RunMonitor::Stuck(const tasks::TaskSequencer::Status& status, bool running) {
   const int64_t now = time_.TickCount();
   if (!running) {
+    if (seen_ && history_) history_->HoldSince(INT64_MAX);
     seen_ = false;
     warned_ = false;
     return "";
@@ -128,20 +137,26 @@ std::string RunMonitor::Stuck(const tasks::TaskSequencer::Status& status, bool r
     seen_driver_ = status.driver;
     seen_state_ = state;
     seen_since_ms_ = now;
+    // The change happened after the last look: the report holds every search
+    // made from then on, while the chore stands still.
+    episode_from_ms_ = last_look_ms_;
     warned_ = false;
+    if (history_) history_->HoldSince(episode_from_ms_);
     return "";
   }
   const int64_t still_ms = now - seen_since_ms_;
   if (still_ms < stuck_ms_) return "";
+  // The step in words: a state number means nothing to a player.
   const std::string where =
-      status.driver ? ChoreName(*status.driver) + " 停在状态 " + std::to_string(state) : std::string("没有任务在运行");
+      status.driver ? ChoreName(*status.driver) + " 停在“" + std::string(tasks::StateName(*status.driver, state)) + "”"
+                    : std::string("没有任务在运行");
   const std::string what = where + " 已 " + Duration(still_ms);
   if (!warned_) {
     warned_ = true;
     ++warnings_;
     const std::string message = where + " 已超过 " + Duration(stuck_ms_);
     log_.Write(LogFile::Kind::Warning, message);
-    last_report_ = WriteStuckReport(log_.Dir(), time_.Now(), message, history_, log_.Recent());
+    last_report_ = WriteStuckReport(log_.Dir(), time_.Now(), message, history_, log_.Recent(), episode_from_ms_);
     if (!last_report_.empty()) log_.Write(LogFile::Kind::Warning, "报告已保存: " + last_report_);
     tray_.Message("晨帆辅助: 任务卡住", message);
   }

@@ -1,8 +1,9 @@
 // Watches the run for the player: the status line under the log (running or
 // stopped, the chore now running and for how long, laps, the game window),
 // a warning when a running chore's state has not moved for a set time (in the
-// saved log, a tray message and a report folder), and the game window's
-// coming and going in the saved log. It only reads the ring; it never steers it.
+// saved log, a tray message and a report folder, the step named in words), the
+// game window's coming and going in the saved log, and short confirmations
+// of what the player just did. It only reads the ring; it never steers it.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +30,16 @@ class RunMonitor {
 
   RunMonitor(panel::Panel& panel, platform::TimeThreads& time, const tasks::TaskSequencer& ring,
              tasks::ChoreStates& states, const game::GameWindow& game, LogFile& log, platform::Tray& tray,
-             const tasks::SearchHistory* history, int64_t stuck_ms = kDefaultStuckMs)
+             tasks::SearchHistory* history, int64_t stuck_ms = kDefaultStuckMs)
       : panel_(panel), time_(time), ring_(ring), states_(states), game_(game), log_(log), tray_(tray),
         history_(history), stuck_ms_(stuck_ms) {}
 
   // Looks once; call it about every second. Returns the status line.
   std::string Poll();
+  // A short confirmation ("已保存 56 项设置到 …") at the end of the status
+  // line for the next kToldMs.
+  void Tell(std::string text);
+  static constexpr int64_t kToldMs = 10000;
 
   int StuckWarnings() const { return warnings_; }
   const std::string& LastReport() const { return last_report_; }
@@ -52,8 +57,10 @@ class RunMonitor {
   const game::GameWindow& game_;
   LogFile& log_;
   platform::Tray& tray_;
-  const tasks::SearchHistory* history_;
+  tasks::SearchHistory* history_;
   const int64_t stuck_ms_;
+  std::string told_;
+  int64_t told_until_ms_ = 0;
 
   // The driver (none: no driver while the run is on) and state last seen, and
   // since when they have not changed.
@@ -61,6 +68,8 @@ class RunMonitor {
   std::optional<tasks::DriverId> seen_driver_;
   int32_t seen_state_ = 0;
   int64_t seen_since_ms_ = 0;
+  int64_t episode_from_ms_ = 0;  // the look before the change: searches from here go into the report
+  int64_t last_look_ms_ = 0;
   bool warned_ = false;
   int warnings_ = 0;
   std::string last_report_;

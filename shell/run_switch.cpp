@@ -10,8 +10,10 @@ void RunSwitch::OnRunButton() {
   if (panel_.Text(tasks::kRunButton) == tasks::kStopped) {
     ring_.StartRing();
     panel_.SetText(tasks::kRunButton, tasks::kRunning);
+    if (told_) told_(true);
   } else {
     panel_.SetText(tasks::kRunButton, tasks::kStopped);
+    if (told_) told_(false);
   }
 }
 

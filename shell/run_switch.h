@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "host/browser_placement.h"
 #include "platform/hotkeys.h"
@@ -21,6 +22,8 @@ class RunSwitch {
   // 按钮1: "开始" starts the ring and shows "停止"; "停止" shows "开始",
   // which every driver sees at its next tick.
   void OnRunButton();
+  // Told after every start (true) and stop (false), by the button or F11.
+  void OnToggled(std::function<void(bool started)> told) { told_ = std::move(told); }
   // F11: the same as 按钮1, with a 200 Hz beep on start and 400 Hz on stop.
   void OnF11();
   // F9: the open game browser to (-2000, -2000); F10: centred. Both do
@@ -40,6 +43,7 @@ class RunSwitch {
   host::OpenBrowser& open_;
   host::BrowserPlacement& browsers_;
   std::array<int, 3> hot_keys_{};
+  std::function<void(bool)> told_;
 };
 
 }  // namespace shell

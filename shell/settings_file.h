@@ -35,6 +35,13 @@ using WriteFailureReport = std::function<void(const std::string& path)>;
 // The program's report: one line on standard error naming the file.
 void ReportOnStandardError(const std::string& path);
 
+// What a save or a load did, for the status line and the saved log.
+struct SettingsOutcome {
+  std::string path;  // the file written or read
+  size_t count = 0;  // values written; keys found by a load
+  bool ok = true;    // the save was written whole; the load's file exists
+};
+
 class SettingsFile {
  public:
   SettingsFile(panel::Panel& panel, platform::Profile& profile, std::string path)
@@ -49,12 +56,12 @@ class SettingsFile {
 
   // 按钮9: check boxes 1..14 ("1" / "0"), the 15 kept edit boxes, the 27 kept
   // combo selections ("-1" for none), one write each, in that order.
-  void SaveSettings();
+  SettingsOutcome SaveSettings();
   // 按钮10: every kept unit from the file. A missing check-box key checks the
   // box (only "0" unchecks); a missing edit key empties the box; a combo value
   // is read as a number ("-1" clears, past the end selects the last item).
   // Sets values only: no click handler runs.
-  void LoadSettings();
+  SettingsOutcome LoadSettings();
   // "GO" with 选择框19 checked: 编辑框5 alone.
   void SaveAddress();
   // 按钮18: 编辑框5 alone (empty when never saved).
@@ -66,8 +73,8 @@ class SettingsFile {
   std::string Read(const std::string& path, const char* section, const std::string& key);
   // The file a load reads: Path(), or the fallback while Path() has no file.
   std::string LoadPath();
-  // Writes the values, in order, to Path(); reports a failure.
-  void Save(const std::vector<std::array<std::string, 3>>& values);
+  // Writes the values, in order, to Path(); reports a failure. False when not written whole.
+  bool Save(const std::vector<std::array<std::string, 3>>& values);
 
   panel::Panel& panel_;
   platform::Profile& profile_;

@@ -26,7 +26,7 @@ bool WriteLines(const std::filesystem::path& path, const std::vector<std::string
 
 std::string WriteStuckReport(const std::string& state_dir, const platform::LocalTime& now,
                              const std::string& summary, const tasks::SearchHistory* history,
-                             const std::vector<std::string>& log_lines) {
+                             const std::vector<std::string>& log_lines, int64_t since_ms) {
   char name[64];
   std::snprintf(name, sizeof name, "stuck-%04d-%02d-%02dT%02d-%02d-%02d", now.year, now.month, now.day, now.hour,
                 now.minute, now.second);
@@ -54,7 +54,7 @@ std::string WriteStuckReport(const std::string& state_dir, const platform::Local
                     capture->left, capture->top);
       searches.push_back(line);
     }
-    for (const tasks::SearchRecord& r : history->Records())
+    for (const tasks::SearchRecord& r : history->RecordsSince(since_ms))
       searches.push_back(tasks::DescribeSearch(r) +
                          (r.capture_id ? " [capture " + std::to_string(r.capture_id) + "]" : ""));
   }

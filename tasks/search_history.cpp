@@ -23,13 +23,34 @@ void SearchHistory::Add(SearchRecord record) {
   record.when = time_.Now();
   std::lock_guard lock(mu_);
   records_.push_back(std::move(record));
-  if (records_.size() > kRecords) records_.pop_front();
+  Trim();
   ++version_;
+}
+
+void SearchHistory::Trim() {
+  while (records_.size() > kRecords &&
+         (records_.front().at_ms < hold_since_ms_ || records_.size() > kHeldRecords))
+    records_.pop_front();
+}
+
+void SearchHistory::HoldSince(int64_t at_ms) {
+  std::lock_guard lock(mu_);
+  hold_since_ms_ = at_ms;
+  Trim();
 }
 
 std::vector<SearchRecord> SearchHistory::Records() const {
   std::lock_guard lock(mu_);
-  return {records_.begin(), records_.end()};
+  const size_t skip = records_.size() > kRecords ? records_.size() - kRecords : 0;
+  return {records_.begin() + static_cast<std::ptrdiff_t>(skip), records_.end()};
+}
+
+std::vector<SearchRecord> SearchHistory::RecordsSince(int64_t at_ms) const {
+  std::lock_guard lock(mu_);
+  std::vector<SearchRecord> out;
+  for (const SearchRecord& r : records_)
+    if (r.at_ms >= at_ms) out.push_back(r);
+  return out;
 }
 
 std::vector<std::shared_ptr<const SearchCapture>> SearchHistory::Captures() const {

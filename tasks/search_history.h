@@ -43,6 +43,9 @@ class SearchHistory {
  public:
   static constexpr size_t kRecords = 200;
   static constexpr size_t kCaptures = 4;
+  // The most records a hold keeps (a few hours of searches), so a chore
+  // stuck for a day costs bounded memory.
+  static constexpr size_t kHeldRecords = 100000;
 
   explicit SearchHistory(platform::TimeThreads& time) : time_(time) {}
 
@@ -50,17 +53,26 @@ class SearchHistory {
   uint64_t AddCapture(int32_t left, int32_t top, recognition::PixelBuffer&& pixels);
   void Add(SearchRecord record);  // at_ms and when are filled in
 
-  std::vector<SearchRecord> Records() const;  // oldest first
+  std::vector<SearchRecord> Records() const;  // the last kRecords, oldest first
+  // Keeps every record made from `at_ms` on (up to kHeldRecords), beyond the
+  // last kRecords, until the next call: the stuck watch holds the searches of
+  // the whole time a chore has stood still. HoldSince(INT64_MAX) holds none.
+  void HoldSince(int64_t at_ms);
+  // The records made from `at_ms` on that are still kept, oldest first.
+  std::vector<SearchRecord> RecordsSince(int64_t at_ms) const;
   std::vector<std::shared_ptr<const SearchCapture>> Captures() const;  // oldest first
   std::shared_ptr<const SearchCapture> LastCapture() const;
   // Bumped by every record: a view redraws when it changes.
   uint64_t Version() const;
 
  private:
+  void Trim();  // mu_ held
+
   platform::TimeThreads& time_;
   mutable std::mutex mu_;
   uint64_t next_id_ = 1;
   uint64_t version_ = 0;
+  int64_t hold_since_ms_ = INT64_MAX;
   std::deque<SearchRecord> records_;
   std::deque<std::shared_ptr<const SearchCapture>> captures_;
 };

@@ -19,6 +19,7 @@
 #include "panel/unit_table.h"
 #include "platform/qt/on_ui_thread.h"
 #include "shell/command_line.h"
+#include "shell/run_notes.h"
 #include "shell/web_links.h"
 #include "tasks/banquet.h"
 #include "tasks/map_grinding.h"
@@ -43,7 +44,11 @@ void EndProcess() {
 
 Application::Application(AppOptions options)
     : options_(std::move(options)),
-      panel_(std::make_unique<ControlPanelWindow>(options_.banner_page, EndProcess)),
+      panel_(std::make_unique<ControlPanelWindow>(options_.banner_page,
+                                                  [this] {
+                                                    log_file_.Write(LogFile::Kind::Note, kQuitNote);
+                                                    EndProcess();
+                                                  })),
       log_(*panel_, time_),
       ring_(tasks::TaskContext{*panel_, time_, log_, states_, game_}),
       placement_(std::make_unique<host::QtBrowserPlacement>()),
@@ -63,8 +68,18 @@ Application::Application(AppOptions options)
   log_.SetSink([this](std::string_view action) { log_file_.Write(LogFile::Kind::Activity, action); });
   panel_->OnEvent("按钮1", [this] { run_.OnRunButton(); });
   panel_->OnEvent("按钮2", [this] { OnGo(); });
-  panel_->OnEvent("按钮9", [this] { settings_.SaveSettings(); });
-  panel_->OnEvent("按钮10", [this] { settings_.LoadSettings(); });
+  panel_->OnEvent("按钮9", [this] {
+    const SettingsOutcome saved = settings_.SaveSettings();
+    Confirm(saved.ok ? LogFile::Kind::Note : LogFile::Kind::Error, SettingsSavedNote(saved));
+  });
+  panel_->OnEvent("按钮10", [this] {
+    const SettingsOutcome loaded = settings_.LoadSettings();
+    Confirm(loaded.ok ? LogFile::Kind::Note : LogFile::Kind::Warning, SettingsLoadedNote(loaded));
+  });
+  run_.OnToggled([this](bool started) {
+    log_file_.Write(LogFile::Kind::Note,
+                    started ? RunStartedNote(*panel_) : RunStoppedNote(*panel_, ring_.Now().laps));
+  });
   panel_->OnEvent("按钮18", [this] { settings_.LoadAddress(); });
   panel_->OnEvent("按钮6", [this] { chat_.OnButton(); });
   panel_->OnEvent("按钮7", [this] { HideBrowserToTray(1); });
@@ -83,7 +98,11 @@ Application::Application(AppOptions options)
   panel_->OnEvent("按钮14", [beside_ring] { tasks::OnMapGrindButton(beside_ring); });
   panel_->OnEvent("按钮13", [this] {
     const std::string page = options_.tutorial_page.toString().toStdString();
-    OpenLink(desktop_, page, page);
+    if (OpenLink(desktop_, page, page)) return;
+    // No browser took it: the player can still open the page by hand.
+    const QUrl& url = options_.tutorial_page;
+    Confirm(LogFile::Kind::Warning,
+            TutorialNotOpenedNote((url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString()));
   });
   for (const char* link : {"超级链接框5", "超级链接框6"}) {
     panel_->OnEvent(link, [this, link] { OpenLink(desktop_, panel_->LinkTarget(link)); });
@@ -123,6 +142,12 @@ void Application::OnCreated() {
   auto* status = new QTimer(panel_.get());
   QObject::connect(status, &QTimer::timeout, [this] { panel_->SetStatusLine(monitor_.Poll()); });
   status->start(1000);
+  panel_->SetStatusLine(monitor_.Poll());
+}
+
+void Application::Confirm(LogFile::Kind kind, const std::string& text) {
+  log_file_.Write(kind, text);
+  monitor_.Tell(text);
   panel_->SetStatusLine(monitor_.Poll());
 }
 
@@ -252,8 +277,15 @@ std::string Application::PracticeUrl() {
     for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
       pictures.push_back({p.name, p.glyph ? std::nullopt : std::optional<int32_t>(p.colour)});
     practice_ = std::make_unique<host::PracticeGame>(fonts_, options_.label_face, labels, pictures);
-    if (practice_->Url().isEmpty())
+    if (practice_->Url().isEmpty()) {
       std::fprintf(stderr, "晨帆辅助: the practice game cannot start: %s\n", practice_->Error().toUtf8().constData());
+    } else if (practice_->FellBack()) {
+      // A saved practice address names the usual port: say why it does not answer this time.
+      log_file_.Write(LogFile::Kind::Warning, "练习游戏的端口 " + std::to_string(host::PracticeGame::kPort) +
+                                                  " 已被占用，这次改用 " + practice_->Url().toStdString());
+    } else {
+      log_file_.Write(LogFile::Kind::Note, "练习游戏地址 " + practice_->Url().toStdString());
+    }
   }
   return practice_->Url().toStdString();
 }

@@ -19,6 +19,7 @@
 
 #include "platform/qt/on_ui_thread.h"
 #include "panel/activity_log.h"
+#include "panel/number_mark.h"
 #include "panel/unit_table.h"
 #include "panel/unit_values.h"
 
@@ -165,10 +166,33 @@ void ControlPanelWindow::Build(const QUrl& banner) {
   status_line_ = new QLabel(this);
   status_line_->setObjectName(QStringLiteral("状态栏"));
   status_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A long line (a stuck warning, a file's path) wraps inside the panel instead of being cut.
+  status_line_->setWordWrap(true);
+  status_line_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   window_grid->addWidget(status_line_, window_grid->rowCount(), 0, 1, window_grid->columnCount());
   setContextMenuPolicy(Qt::ActionsContextMenu);
   static_cast<QWidget*>(units_.at("高级选择夹1"))
       ->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  MarkNumberBoxes();
+}
+
+void ControlPanelWindow::MarkNumberBoxes() {
+  // A number box whose text the panel reads otherwise than typed ("ten" is 0)
+  // gets a red frame and a tooltip saying how it is read; the text and its
+  // reading stay as they are.
+  for (const char* unit : NumberUnits()) {
+    auto* edit = qobject_cast<QLineEdit*>(Find(unit));
+    if (!edit) continue;
+    auto mark = [edit] {
+      const QString note = Q(NumberMark(S(edit->text())));
+      if (edit->property("numberMark").toString() == note && !note.isEmpty()) return;
+      edit->setProperty("numberMark", note);
+      edit->setStyleSheet(note.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #e00000; }"));
+      edit->setToolTip(note.isEmpty() ? QString() : QStringLiteral("这里按数字读取：") + note);
+    };
+    connect(edit, &QLineEdit::textChanged, this, mark);
+    mark();
+  }
 }
 
 void ControlPanelWindow::SetStatusLine(const std::string& text) {

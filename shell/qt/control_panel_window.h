@@ -57,6 +57,8 @@ class ControlPanelWindow : public QWidget, public panel::Panel {
 
  private:
   void Build(const QUrl& banner);
+  // The red frame and tooltip on the number boxes whose text reads otherwise than typed.
+  void MarkNumberBoxes();
   QObject* Find(std::string_view unit) const;  // UI thread only
   void RunHandler(const std::string& unit);
   void ShowLink(QObject* link);

@@ -10,12 +10,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "assets/embedded_pictures.h"
 #include "recognition/bmp_writer.h"
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 #include "recognition/image_template.h"
+#include "shell/qt/search_view.h"
+#include "shell/search_words.h"
 #include "tasks/catalog_check.h"
 
 namespace shell {
@@ -36,15 +41,24 @@ const tasks::CatalogPicture* CatalogEntry(const QString& name) {
   return nullptr;
 }
 
-QString ColourText(int32_t c) {
-  return QStringLiteral("RGB(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
-}
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The zoom steps of "放大" / "缩小"; "适合窗口" may set any scale in between.
+constexpr double kScales[] = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 1, 2, 3, 4, 6, 8};
 
 }  // namespace
 
 CaptureView::CaptureView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setObjectName(QStringLiteral("取图画面"));
+}
+
+QRect CaptureView::Scaled(QRect r) const {
+  const int left = static_cast<int>(std::floor(r.x() * scale_));
+  const int top = static_cast<int>(std::floor(r.y() * scale_));
+  const int right = static_cast<int>(std::ceil((r.x() + r.width()) * scale_));
+  const int bottom = static_cast<int>(std::ceil((r.y() + r.height()) * scale_));
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 void CaptureView::SetImage(const QImage& image) {
@@ -55,7 +69,7 @@ void CaptureView::SetImage(const QImage& image) {
 }
 
 void CaptureView::SetCropSize(QSize size) {
-  crop_.setSize(size);
+  crop_.setSize(size.expandedTo({1, 1}).boundedTo(image_.isNull() ? size : image_.size()));
   SetCropAt(crop_.topLeft());
 }
 
@@ -74,31 +88,50 @@ void CaptureView::SetMatch(std::optional<QPoint> at) {
   update();
 }
 
-void CaptureView::SetZoom(int zoom) {
-  zoom_ = std::clamp(zoom, 1, 8);
+void CaptureView::SetScale(double scale) {
+  scale_ = std::clamp(scale, kScales[0], kScales[std::size(kScales) - 1]);
   updateGeometry();
   resize(sizeHint());
   update();
+  if (on_scaled) on_scaled();
+}
+
+void CaptureView::ZoomIn() {
+  for (double s : kScales)
+    if (s > scale_ + 1e-9) return SetScale(s);
+}
+
+void CaptureView::ZoomOut() {
+  for (auto it = std::rbegin(kScales); it != std::rend(kScales); ++it)
+    if (*it < scale_ - 1e-9) return SetScale(*it);
+}
+
+void CaptureView::FitTo(QSize room) {
+  if (image_.isNull() || room.isEmpty()) return;
+  // Never enlarged by fitting: a small capture stays at one pixel per pixel.
+  SetScale(std::min({1.0, static_cast<double>(room.width()) / image_.width(),
+                     static_cast<double>(room.height()) / image_.height()}));
 }
 
 QSize CaptureView::sizeHint() const {
-  return image_.isNull() ? QSize(400, 300) : image_.size() * zoom_;
+  if (image_.isNull()) return QSize(400, 300);
+  return QSize(static_cast<int>(std::ceil(image_.width() * scale_)), static_cast<int>(std::ceil(image_.height() * scale_)));
 }
 
 QPoint CaptureView::ImagePoint(QPointF widget) const {
-  return {static_cast<int>(widget.x()) / zoom_, static_cast<int>(widget.y()) / zoom_};
+  return {static_cast<int>(std::floor(widget.x() / scale_)), static_cast<int>(std::floor(widget.y() / scale_))};
 }
 
 void CaptureView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   if (image_.isNull()) return;
-  p.drawImage(QRect(QPoint(0, 0), image_.size() * zoom_), image_);
+  p.drawImage(QRect(QPoint(0, 0), sizeHint()), image_);
   p.setPen(QPen(Qt::red, 1));
-  p.drawRect(QRect(crop_.topLeft() * zoom_, crop_.size() * zoom_).adjusted(-1, -1, 0, 0));
+  p.drawRect(Scaled(crop_).adjusted(-1, -1, 0, 0));
   if (match_) {
     p.setPen(QPen(Qt::green, 2));
-    const QPoint c = *match_ * zoom_;
+    const QPoint c(static_cast<int>(match_->x() * scale_), static_cast<int>(match_->y() * scale_));
     p.drawLine(c - QPoint(8, 0), c + QPoint(8, 0));
     p.drawLine(c - QPoint(0, 8), c + QPoint(0, 8));
   }
@@ -119,19 +152,33 @@ void CaptureView::mouseMoveEvent(QMouseEvent* e) {
 
 void CaptureView::mouseReleaseEvent(QMouseEvent*) { grab_.reset(); }
 
-void CaptureView::keyPressEvent(QKeyEvent* e) {
-  const int step = e->modifiers() & Qt::ShiftModifier ? 10 : 1;
+bool CaptureView::ArrowKey(QKeyEvent* e) {
+  // Arrows move the rectangle a pixel, Ctrl+arrows ten; Shift+arrows make it
+  // a pixel wider (right), narrower (left), taller (down) or shorter (up).
+  const int step = e->modifiers() & Qt::ControlModifier ? 10 : 1;
   QPoint d;
   switch (e->key()) {
     case Qt::Key_Left: d = {-step, 0}; break;
     case Qt::Key_Right: d = {step, 0}; break;
     case Qt::Key_Up: d = {0, -step}; break;
     case Qt::Key_Down: d = {0, step}; break;
-    case Qt::Key_Plus: case Qt::Key_Equal: SetZoom(zoom_ + 1); return;
-    case Qt::Key_Minus: SetZoom(zoom_ - 1); return;
+    default: return false;
+  }
+  if (e->modifiers() & Qt::ShiftModifier) {
+    SetCropSize(crop_.size() + QSize(d.x(), d.y()) / step);
+  } else {
+    SetCropAt(crop_.topLeft() + d);
+  }
+  return true;
+}
+
+void CaptureView::keyPressEvent(QKeyEvent* e) {
+  if (ArrowKey(e)) return;
+  switch (e->key()) {
+    case Qt::Key_Plus: case Qt::Key_Equal: ZoomIn(); return;
+    case Qt::Key_Minus: ZoomOut(); return;
     default: QWidget::keyPressEvent(e); return;
   }
-  SetCropAt(crop_.topLeft() + d);
 }
 
 CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& game,
@@ -143,7 +190,7 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
       catalog_(catalog),
       pictures_(pictures),
       history_(history) {
-  setWindowTitle(QStringLiteral("取图工具"));
+  setWindowTitle(QStringLiteral("截图工具"));
   setObjectName(QStringLiteral("取图工具"));
   view_ = new CaptureView;
   scroll_ = new QScrollArea;
@@ -154,12 +201,15 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   for (const tasks::CatalogPicture& p : tasks::CatalogPictures()) {
     const QString name = QString::fromUtf8(p.name);
     const QSize size = PictureSize(name);
-    auto* item = new QListWidgetItem(QStringLiteral("%1  %2×%3  %4 %5")
-                                         .arg(name)
+    const QString what = Q(PictureDescription(p.name));
+    auto* item = new QListWidgetItem(QStringLiteral("%1  %2\n    %3×%4  %5 %6")
+                                         .arg(what, name)
                                          .arg(size.width())
                                          .arg(size.height())
                                          .arg(p.glyph ? QStringLiteral("字形色") : QStringLiteral("透明色"))
-                                         .arg(ColourText(p.colour)));
+                                         .arg(Q(ColourWords(p.colour))));
+    item->setIcon(ColourSwatch(p.colour));
+    item->setToolTip(what);
     item->setData(Qt::UserRole, name);
     names_->addItem(item);
   }
@@ -169,6 +219,10 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   preview_->setObjectName(QStringLiteral("保存预览"));
   preview_->setToolTip(QStringLiteral("保存后的图片：透明色处与内置图片一样透明"));
   preview_->setMinimumHeight(80);
+  stored_ = new QLabel;
+  stored_->setObjectName(QStringLiteral("现有图片"));
+  stored_->setToolTip(QStringLiteral("程序现在使用的图片（内置或你保存的）"));
+  stored_->setMinimumHeight(80);
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("取图状态"));
   status_->setWordWrap(true);
@@ -176,20 +230,32 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   auto button = [this](const char* caption, auto slot) {
     auto* b = new QPushButton(QString::fromUtf8(caption));
     b->setObjectName(QString::fromUtf8(caption));
+    // The keyboard stays on the capture, where the arrow keys move the rectangle.
+    b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QPushButton::clicked, this, slot);
     return b;
   };
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(button("截图", [this] { CaptureNow(); }));
-  buttons->addWidget(button("放大", [this] { view_->SetZoom(view_->Zoom() + 1); }));
-  buttons->addWidget(button("缩小", [this] { view_->SetZoom(view_->Zoom() - 1); }));
+  buttons->addWidget(button("放大", [this] { view_->ZoomIn(); }));
+  buttons->addWidget(button("缩小", [this] { view_->ZoomOut(); }));
+  buttons->addWidget(button("适合窗口", [this] { view_->FitTo(scroll_->viewport()->size()); }));
   buttons->addWidget(button("保存", [this] { Save(); }));
   buttons->addWidget(button("测试", [this] { Test(); }));
   buttons->addWidget(button("恢复默认", [this] { RestoreDefault(); }));
   buttons->addWidget(button("检查全部", [this] { CheckAll(); }));
   auto* right = new QVBoxLayout;
   right->addWidget(names_, 2);
-  right->addWidget(preview_);
+  auto* beside = new QHBoxLayout;
+  auto* stored_box = new QVBoxLayout;
+  stored_box->addWidget(new QLabel(QStringLiteral("现有图片")));
+  stored_box->addWidget(stored_);
+  auto* preview_box = new QVBoxLayout;
+  preview_box->addWidget(new QLabel(QStringLiteral("保存后的图片")));
+  preview_box->addWidget(preview_);
+  beside->addLayout(stored_box);
+  beside->addLayout(preview_box);
+  right->addLayout(beside);
   right->addWidget(results_, 1);
   auto* top = new QHBoxLayout;
   top->addWidget(scroll_, 3);
@@ -201,13 +267,24 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   connect(names_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (item) ChoosePicture(item->data(Qt::UserRole).toString());
   });
+  // A picture picked with the mouse hands the keyboard to the rectangle.
+  connect(names_, &QListWidget::itemClicked, this, [this] { view_->setFocus(); });
   view_->on_crop_moved = [this] {
-    Say(QStringLiteral("%1 位于 %2,%3").arg(chosen_).arg(view_->CropAt().x()).arg(view_->CropAt().y()));
+    const QRect r = view_->Crop();
+    Say(QStringLiteral("%1 位于 %2,%3，大小 %4×%5").arg(chosen_).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
     ShowPreview();
+    KeepCropInSight();
   };
+  view_->on_scaled = [this] { KeepCropInSight(); };
   resize(1000, 620);
   CaptureNow();
   names_->setCurrentRow(0);
+  view_->setFocus();
+}
+
+void CropTool::KeepCropInSight() {
+  const QRect r = view_->Scaled(view_->Crop());
+  scroll_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 40, r.height() / 2 + 40);
 }
 
 QSize CropTool::PictureSize(const QString& name) const {
@@ -243,8 +320,26 @@ bool CropTool::ChoosePicture(const QString& name) {
   const std::string origin = pictures_.Origin(name.toStdString());
   Say(QStringLiteral("%1（来源：%2）")
           .arg(name, origin == "built in" ? QStringLiteral("内置图片") : QString::fromStdString(origin)));
+  ShowStored();
   ShowPreview();
   return true;
+}
+
+void CropTool::ShowStored() {
+  // The picture the chores search now: the player's file where one is in use, else the drawing.
+  const std::string name = chosen_.toStdString();
+  const std::string origin = pictures_.Origin(name);
+  QImage image;
+  if (origin != "built in" && !origin.empty()) image.load(QString::fromStdString(origin), "BMP");
+  if (image.isNull()) {
+    if (const auto bytes = pictures_.BuiltIn(name))
+      image.loadFromData(bytes->data(), static_cast<int>(bytes->size()), "BMP");
+  }
+  if (image.isNull()) {
+    stored_->clear();
+    return;
+  }
+  stored_->setPixmap(QPixmap::fromImage(image.scaled(image.size() * 4)));
 }
 
 void CropTool::ShowPreview() {
@@ -282,6 +377,7 @@ bool CropTool::Save() {
     return false;
   }
   Say(QStringLiteral("已保存 %1，模板已更新").arg(QString::fromStdString(pictures_.Dir() + "/" + name + ".bmp")));
+  ShowStored();
   return true;
 }
 
@@ -335,6 +431,7 @@ bool CropTool::RestoreDefault() {
     return false;
   }
   Say(QStringLiteral("%1 已恢复为内置图片，模板已更新").arg(chosen_));
+  ShowStored();
   ShowPreview();
   return true;
 }
@@ -344,7 +441,7 @@ int CropTool::CheckAll() {
   if (shot_.Empty()) return 0;
   int found = 0;
   for (const tasks::CheckResult& r : tasks::CheckCatalog(catalog_, shot_)) {
-    results_->addItem(QString::fromStdString(tasks::CheckLine(r)));
+    results_->addItem(QString::fromStdString(CheckLineInWords(r)));
     found += r.found;
   }
   Say(QStringLiteral("%1 项找到").arg(found));

@@ -1,7 +1,9 @@
-// The crop tool: the player makes the stored pictures from their own game.
-// It shows a capture of the game surface, the catalog's pictures with their
-// sizes and key colours, and a rectangle of the chosen picture's size that
-// the mouse drags and the arrow keys move; "保存" writes the crop as the
+// The crop tool (截图工具): the player makes the stored pictures from their
+// own game. It shows a capture of the game surface (zoomed in, or out to fit),
+// the catalog's pictures with what each is in the game, their sizes and key
+// colours (R,G,B and a swatch), the picture in use now, and a rectangle of the
+// chosen picture's size that the mouse drags, the arrow keys move and
+// Shift+arrows size; "保存" writes the crop as the
 // player's picture and rebuilds its template at once (the drawing's
 // see-through parts kept, shown beside the list as the picture to be saved),
 // "测试" runs the picture's search on the capture and on the recent captures
@@ -61,6 +63,10 @@ class CropTool : public QWidget {
   std::optional<QPoint> FindChosen(const recognition::PixelBuffer& pixels) const;
   // The crop as "保存" would write it, drawn beside the list.
   void ShowPreview();
+  // The chosen picture as the chores search it now, beside the preview.
+  void ShowStored();
+  // Scrolls the capture so the rectangle is in view.
+  void KeepCropInSight();
   void Say(const QString& text);
 
   recognition::WindowCapture& capture_;
@@ -75,6 +81,7 @@ class CropTool : public QWidget {
   QListWidget* names_;
   QListWidget* results_;
   QLabel* preview_;
+  QLabel* stored_;
   QLabel* status_;
 };
 
@@ -88,11 +95,22 @@ class CaptureView : public QWidget {
   QPoint CropAt() const { return crop_.topLeft(); }
   QRect Crop() const { return crop_; }
   void SetMatch(std::optional<QPoint> at);
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  // Capture pixels per screen pixel: 1/4 to 8.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+  void ZoomIn();   // the next larger step
+  void ZoomOut();  // the next smaller step
+  // The largest scale, at most 1, at which the whole capture fits `room`.
+  void FitTo(QSize room);
+  // A rectangle of capture pixels in the view's own pixels.
+  QRect Scaled(QRect r) const;
+  // An arrow key moves or (with Shift) sizes the rectangle; false for other keys.
+  bool ArrowKey(QKeyEvent* e);
 
-  // Called whenever the rectangle moves.
+  // Called whenever the rectangle moves or changes size.
   std::function<void()> on_crop_moved;
+  // Called whenever the scale changes.
+  std::function<void()> on_scaled;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -109,7 +127,7 @@ class CaptureView : public QWidget {
   QRect crop_{0, 0, 16, 16};
   std::optional<QPoint> match_;
   std::optional<QPoint> grab_;  // where in the crop the mouse holds it
-  int zoom_ = 2;
+  double scale_ = 2;
 };
 
 }  // namespace shell

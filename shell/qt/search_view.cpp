@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/search_words.h"
+
 namespace shell {
 
 // Overlay colours: pure, so a picture of the view can be checked for them.
@@ -26,6 +28,14 @@ QImage CaptureImage(const recognition::PixelBuffer& pixels) {
     for (int x = 0; x < pixels.width; ++x) line[x] = 0xFF000000u | pixels.At(y, x);
   }
   return image;
+}
+
+QIcon ColourSwatch(int32_t colour) {
+  QPixmap swatch(14, 14);
+  swatch.fill(Qt::black);
+  QPainter p(&swatch);
+  p.fillRect(1, 1, 12, 12, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+  return QIcon(swatch);
 }
 
 void SearchCanvas::Show(std::shared_ptr<const tasks::SearchCapture> capture,
@@ -104,8 +114,14 @@ void SearchView::Refresh() {
   shown_version_ = version;
   std::vector<tasks::SearchRecord> records = history_.Records();
   list_->clear();
-  for (auto it = records.rbegin(); it != records.rend(); ++it)
-    list_->addItem(QString::fromStdString(tasks::DescribeSearch(*it)));
+  for (auto it = records.rbegin(); it != records.rend(); ++it) {
+    auto* item = new QListWidgetItem(QString::fromStdString(DescribeSearchInWords(*it)));
+    // A fixed colour gets a swatch of itself; a picture says what it is in the game.
+    if (it->colour >= 0 && it->kind != "picture") item->setIcon(ColourSwatch(it->colour));
+    if (const std::string_view what = PictureDescription(it->name); !what.empty())
+      item->setToolTip(QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())));
+    list_->addItem(item);
+  }
   if (records.size() > kDrawn) records.erase(records.begin(), records.end() - kDrawn);
   // Searches of a small part capture only that part: the view shows the
   // newest of the largest captures kept, with every recent region on it.

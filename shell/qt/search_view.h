@@ -1,10 +1,11 @@
-// The search view: what the recogniser saw. The newest of the largest recent
+// The search view (识别视图): what the recogniser saw. The newest of the largest recent
 // captures of the game surface with the regions of the recent searches (green where found, red
 // where not) and the points found (yellow crosses), the list of the last
-// searches with their time, and a button that saves the capture as a PNG
+// searches in the player's words (colours as R,G,B with a swatch), and a button that saves the capture as a PNG
 // for chenfan-probe.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -61,5 +62,7 @@ class SearchView : public QWidget {
 
 // A capture's pixels as an image (0x00RRGGBB each).
 QImage CaptureImage(const recognition::PixelBuffer& pixels);
+// A small square of a colour value (0x00BBGGRR) in a black frame.
+QIcon ColourSwatch(int32_t colour);
 
 }  // namespace shell

@@ -297,8 +297,13 @@ TEST(BadInput, OddTextsAndAddressesSurviveTheSettingsFile) {
     shell::SettingsFile save(saved, profile, "/game/Tefira_rxhzw.ini"), load(loaded, profile, "/game/Tefira_rxhzw.ini");
     saved.SetText(c.unit, c.typed);
     const bool address = std::string(c.unit) == "编辑框5";
-    address ? save.SaveAddress() : save.SaveSettings();
-    address ? load.LoadAddress() : load.LoadSettings();
+    if (address) {
+      save.SaveAddress();
+      load.LoadAddress();
+    } else {
+      save.SaveSettings();
+      load.LoadSettings();
+    }
     EXPECT_EQ(loaded.Text(c.unit), c.loaded) << c.unit << " " << c.typed;
     EXPECT_EQ(shell::IsWebAddress(c.typed), c.web_address) << c.typed;
   }

@@ -201,26 +201,32 @@ TEST(RunMonitor, AChoreParkedForGoodRaisesOneWarningAndOneReport) {
   rig.ring.PauseChain();  // parked and never released: the cabin's state stays put
   rig.Watch(4 * 60 + 58);
   EXPECT_EQ(rig.monitor.StuckWarnings(), 0) << "not yet five minutes";
+  // More searches while it stands still than the history keeps for the view.
+  const size_t searched = tasks::SearchHistory::kRecords * 2 + 50;
+  for (size_t i = 0; i < searched; ++i) rig.history.Add({.kind = "picture", .name = "CloseButton"});
+  EXPECT_EQ(rig.history.Records().size(), tasks::SearchHistory::kRecords);
   rig.Watch(10);
   EXPECT_EQ(rig.monitor.StuckWarnings(), 1);
-  EXPECT_NE(rig.status.find("船舱 停在状态 14 已 5分0"), std::string::npos) << rig.status;
+  EXPECT_NE(rig.status.find("卡住: 船舱 停在“空闲” 已 5分0"), std::string::npos) << rig.status;
   rig.Watch(10 * 60);
   EXPECT_EQ(rig.monitor.StuckWarnings(), 1) << "one warning per stop";
   ASSERT_EQ(rig.tray.Messages().size(), 1u);
-  EXPECT_EQ(rig.tray.Messages()[0], "晨帆辅助: 任务卡住: 船舱 停在状态 14 已超过 5分00秒");
+  EXPECT_EQ(rig.tray.Messages()[0], "晨帆辅助: 任务卡住: 船舱 停在“空闲” 已超过 5分00秒");
 
   const auto reports = rig.Reports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].string(), rig.monitor.LastReport());
-  EXPECT_EQ(ReadLines(reports[0] / "summary.txt")[0], "船舱 停在状态 14 已超过 5分00秒");
+  EXPECT_EQ(ReadLines(reports[0] / "summary.txt")[0], "船舱 停在“空闲” 已超过 5分00秒");
   EXPECT_TRUE(fs::exists(reports[0] / "capture-1.bmp"));
   EXPECT_EQ(fs::file_size(reports[0] / "capture-1.bmp"), 54u + 2 * 12);
   const auto searches = ReadLines(reports[0] / "searches.txt");
-  ASSERT_EQ(searches.size(), 2u);
+  // The capture, then every search since the chore stopped moving, not only the last 200.
+  ASSERT_EQ(searches.size(), 2u + searched);
   EXPECT_NE(searches[1].find("label 升级"), std::string::npos);
+  EXPECT_NE(searches.back().find("picture CloseButton"), std::string::npos);
   const auto log = ReadLines(reports[0] / "log.txt");
   ASSERT_FALSE(log.empty());
-  EXPECT_NE(log.back().find("[warning] 船舱 停在状态 14"), std::string::npos);
+  EXPECT_NE(log.back().find("[warning] 船舱 停在“空闲”"), std::string::npos);
   const auto saved = ReadLines(rig.file.TodaysFile());
   EXPECT_NE(saved.back().find("[warning] 报告已保存: " + reports[0].string()), std::string::npos);
 
@@ -228,6 +234,16 @@ TEST(RunMonitor, AChoreParkedForGoodRaisesOneWarningAndOneReport) {
   rig.ring.ResumeChain();
   rig.Watch(5);
   EXPECT_EQ(rig.status.find("卡住"), std::string::npos) << rig.status;
+}
+
+TEST(RunMonitor, AConfirmationStaysOnTheStatusLineForTenSeconds) {
+  MonitorRig rig;
+  rig.monitor.Tell("已保存 56 项设置到 /game/Tefira_rxhzw.ini");
+  EXPECT_EQ(rig.monitor.Poll(), "已停止 | 已完成 0 圈 | 游戏窗口未找到 | 已保存 56 项设置到 /game/Tefira_rxhzw.ini");
+  rig.Watch(9);
+  EXPECT_NE(rig.status.find("已保存 56 项设置"), std::string::npos);
+  rig.Watch(1);
+  EXPECT_EQ(rig.status, "已停止 | 已完成 0 圈 | 游戏窗口未找到");
 }
 
 TEST(RunMonitor, TheRingEndingWithoutAHandOverIsSaidAndWatched) {

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -403,7 +405,7 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
 
   // Drag the rectangle over the main screen's "主船" and nudge it with the arrow keys.
   shell::CaptureView* view = tool->View();
-  const int zoom = view->Zoom();
+  const double zoom = view->Scale();
   QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseButtonPress, QPointF(30 * zoom, 520 * zoom),
                                                     view->mapToGlobal(QPointF(30 * zoom, 520 * zoom)),
                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
@@ -439,7 +441,7 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   EXPECT_TRUE(WaitFor([&] { return tool->findChild<QListWidget*>("检查结果")->count() > 0; }, 5000));
   const auto results = tool->findChild<QListWidget*>("检查结果");
   bool listed = false;
-  for (int i = 0; i < results->count(); ++i) listed |= results->item(i)->text().startsWith("label 主船 found at");
+  for (int i = 0; i < results->count(); ++i) listed |= results->item(i)->text().startsWith("文字 主船 找到于");
   EXPECT_TRUE(listed);
 
   // "恢复默认": the player's file goes and the drawing is searched again.
@@ -451,6 +453,121 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
       [&] { again = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), 2); });
   EXPECT_FALSE(again) << "the drawing is not on the main screen";
   tool->close();
+}
+
+// The tools in the player's words: the crop tool fits a whole capture in its
+// window, keeps the keyboard on the rectangle (arrows move it, Shift+arrows
+// size it) whatever button was pressed, shows the picture in use beside the
+// crop, lists every picture with what it is and a swatch of its colour; the
+// search view lists colours as R,G,B with a swatch. CHENFAN_SHOTS_DIR=DIR
+// keeps pictures of both windows for the README.
+TEST(PracticeGame, TheToolsSpeakThePlayersLanguage) {
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  std::optional<game::GamePoint> ship;
+  screen_test::OnWorker([&] {
+    tasks::GameScreen& screen = Program().Screen();
+    ship = screen.FindLabel("主船", recognition::Rgb(255, 237, 136), screen.WindowRegion(), 2);
+    screen.FindPicture("CloseButton", screen.WindowRegion(), 2);
+  });
+  ASSERT_TRUE(ship);
+  shell::CropTool* tool = Program().OpenCropTool();
+  ASSERT_TRUE(WaitFor([&] { return tool->isVisible() && tool->Status().startsWith("截图 1000×600"); }, 5000));
+  EXPECT_EQ(tool->windowTitle(), QStringLiteral("截图工具")) << "the name the menus give it";
+  ASSERT_TRUE(tool->ChoosePicture("NowMark"));
+  shell::CaptureView* view = tool->View();
+  auto* scroll = tool->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  PostClick(tool->findChild<QPushButton*>("适合窗口"), {5, 5});
+  ASSERT_TRUE(WaitFor([&] { return view->Scale() < 1; }, 5000));
+  EXPECT_LE(view->width(), scroll->viewport()->width());
+  EXPECT_LE(view->height(), scroll->viewport()->height());
+  EXPECT_EQ(tool->focusWidget(), view) << "a button press leaves the keyboard on the rectangle";
+  tool->SetCropAt({100, 100});
+  QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+  QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier));
+  QCoreApplication::postEvent(view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier));
+  EXPECT_TRUE(WaitFor([&] { return view->Crop() == QRect(101, 100, 33, 14); }, 5000))
+      << view->Crop().x() << "," << view->Crop().y() << " " << view->Crop().width() << "x" << view->Crop().height();
+  // The picture in use, drawn four times as large: its pixels are the drawing's.
+  const QPixmap stored = tool->findChild<QLabel*>("现有图片")->pixmap();
+  ASSERT_EQ(stored.size(), QSize(32 * 4, 15 * 4));
+  const auto drawing = Program().Pictures().BuiltIn("NowMark");
+  ASSERT_TRUE(drawing);
+  const QImage expected = QImage::fromData(drawing->data(), static_cast<int>(drawing->size()), "BMP");
+  const QImage shown = stored.toImage();
+  for (QPoint p : {QPoint(0, 0), QPoint(10, 7), QPoint(31, 14)})
+    EXPECT_EQ(QColor(shown.pixel(p * 4 + QPoint(1, 1))), QColor(expected.pixel(p))) << p.x() << "," << p.y();
+  auto* names = tool->findChild<QListWidget*>("图片列表");
+  for (int i = 0; i < names->count(); ++i) {
+    EXPECT_FALSE(names->item(i)->icon().isNull()) << names->item(i)->text().toStdString();
+    EXPECT_FALSE(names->item(i)->toolTip().isEmpty()) << names->item(i)->text().toStdString();
+  }
+  EXPECT_TRUE(names->item(0)->text().contains(QStringLiteral("字形色 0,255,0"))) << names->item(0)->text().toStdString();
+
+  shell::SearchView* search = Program().OpenSearchView();
+  auto* records = search->findChild<QListWidget*>("识别记录");
+  ASSERT_TRUE(WaitFor([&] { return records->count() >= 2; }, 5000));
+  bool swatch = false;
+  for (int i = 0; i < records->count(); ++i) {
+    const QString line = records->item(i)->text();
+    EXPECT_FALSE(line.contains("colour") || line.contains("order") || line.contains("found")) << line.toStdString();
+    if (!line.contains(QStringLiteral("文字 主船 颜色 255,237,136"))) continue;
+    const QImage icon = records->item(i)->icon().pixmap(14, 14).toImage();
+    swatch = QColor(icon.pixel(7, 7)) == QColor(255, 237, 136);
+  }
+  EXPECT_TRUE(swatch) << "the label's colour as R,G,B with its swatch";
+  if (const QByteArray dir = qgetenv("CHENFAN_SHOTS_DIR"); !dir.isEmpty()) {
+    search->Refresh();
+    search->grab().save(QString::fromUtf8(dir) + QStringLiteral("/search_view.png"));
+    tool->grab().save(QString::fromUtf8(dir) + QStringLiteral("/crop_tool.png"));
+  }
+  search->close();
+  tool->close();
+}
+
+// The panel's own feedback: a number box read otherwise than typed is framed
+// in red with a tooltip; saving, loading, starting and stopping are confirmed
+// on the status line and noted in the saved log; a long status line wraps.
+TEST(PracticeGame, ThePanelConfirmsWhatThePlayerDid) {
+  shell::ControlPanelWindow& w = Program().Panel();
+  auto* box = w.findChild<QLineEdit*>("编辑框18");
+  ASSERT_NE(box, nullptr);
+  box->setText("ten");
+  EXPECT_EQ(box->property("numberMark").toString(), QStringLiteral("不是数字，读作 0"));
+  EXPECT_TRUE(box->toolTip().contains(QStringLiteral("读作 0"))) << box->toolTip().toStdString();
+  EXPECT_EQ(w.Text("编辑框18"), "ten") << "what was typed stays";
+  const QImage framed = box->grab().toImage();
+  EXPECT_EQ(QColor(framed.pixel(0, framed.height() / 2)), QColor(0xe0, 0, 0)) << "a red frame";
+  box->setText("3");
+  EXPECT_TRUE(box->toolTip().isEmpty());
+  EXPECT_NE(QColor(box->grab().toImage().pixel(0, framed.height() / 2)), QColor(0xe0, 0, 0));
+  box->setText("");
+
+  auto saved_log = [] {
+    std::ifstream file(Program().SavedLog().TodaysFile());
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  };
+  w.findChild<QAbstractButton*>("按钮9")->click();
+  EXPECT_TRUE(w.StatusLine().contains(QStringLiteral("已保存 56 项设置到 "))) << w.StatusLine().toStdString();
+  w.findChild<QAbstractButton*>("按钮10")->click();
+  EXPECT_TRUE(w.StatusLine().contains(QStringLiteral("读取 56 项设置"))) << w.StatusLine().toStdString();
+  w.SetChecked("选择框2", false);
+  w.findChild<QAbstractButton*>("按钮1")->click();
+  w.findChild<QAbstractButton*>("按钮1")->click();
+  const std::string log = saved_log();
+  for (const char* note : {"[note] 已保存 56 项设置到 ", "[note] 已从 ", "[note] 开始运行，勾选的任务：",
+                           "[note] 停止运行，已完成 "})
+    EXPECT_NE(log.find(note), std::string::npos) << note;
+
+  auto* line = w.findChild<QLabel*>("状态栏");
+  const int width = w.width();
+  w.SetStatusLine(std::string(60, 'x') + " | 金矿 停在“打开金矿地图” 已 5分20秒 " + std::string(40, 'y') +
+                  "卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住卡住");
+  QApplication::processEvents();
+  EXPECT_EQ(w.width(), width) << "the panel keeps its width";
+  EXPECT_LE(line->geometry().right(), w.width());
+  EXPECT_GT(line->heightForWidth(line->width()), line->fontMetrics().height() * 3 / 2) << "wrapped";
 }
 
 // A capture right after a click waits for the frame the click brought: the

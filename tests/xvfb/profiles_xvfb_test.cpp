@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWebEngineView>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -160,9 +162,16 @@ class ProfileProgram {
     for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) out.push_back(Exec("xdotool", {"getwindowname", id}));
     return out;
   }
-  // Resident kB of the program and every process under it (the web engine's).
-  long ResidentKb() {
-    long total = 0;
+  // Resident and private kB and processor seconds (user and system) of the
+  // program and every process under it (the web engine's).
+  struct Usage {
+    long resident = 0, own = 0;
+    double cpu = 0;
+  };
+  Usage Use() {
+    Usage use;
+    long& resident = use.resident;
+    double& cpu = use.cpu;
     std::vector<qint64> pids{Pid()};
     for (size_t i = 0; i < pids.size(); ++i) {
       for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -170,16 +179,23 @@ class ProfileProgram {
         std::string line;
         if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
         std::istringstream rest(line.substr(line.rfind(')') + 2));
-        char state = 0;
-        qint64 parent = 0;
-        rest >> state >> parent;
-        if (parent == pids[i]) pids.push_back(std::atoll(entry.path().filename().c_str()));
+        std::string field;
+        std::vector<std::string> fields;
+        while (rest >> field) fields.push_back(field);
+        if (fields.size() > 12 && std::atoll(fields[1].c_str()) == pids[i])
+          pids.push_back(std::atoll(entry.path().filename().c_str()));
+        // utime and stime, the 14th and 15th fields of the line.
+        if (fields.size() > 12 && entry.path().filename() == std::to_string(pids[i]))
+          cpu += double(std::atoll(fields[11].c_str()) + std::atoll(fields[12].c_str())) / sysconf(_SC_CLK_TCK);
       }
       std::ifstream status("/proc/" + std::to_string(pids[i]) + "/status");
       for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) total += std::atol(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0) resident += std::atol(line.c_str() + 6);
+      std::ifstream rollup("/proc/" + std::to_string(pids[i]) + "/smaps_rollup");
+      for (std::string line; std::getline(rollup, line);)
+        if (line.rfind("Private_", 0) == 0) use.own += std::atol(line.c_str() + line.find(':') + 1);
     }
-    return total;
+    return use;
   }
 
  private:
@@ -236,12 +252,12 @@ TEST(Profiles, TwoProfilesOnOneDisplayEachPlayTheirOwnGameAndKeepTheirOwnFiles) 
 
   // Measured: the arena alone first, for the figure to compare with.
   long long alone_ms = -1;
-  long alone_kb = 0;
+  ProfileProgram::Usage alone_use;
   if (qEnvironmentVariableIsSet("CHENFAN_MEASURE")) {
     ProfileProgram solo(alone, kArena.args, env);
     ASSERT_TRUE(WaitFor([&] { return solo.Says("game state:"); }, 420000)) << solo.Output();
     alone_ms = solo.HandOverMs();
-    alone_kb = solo.ResidentKb();
+    alone_use = solo.Use();
   }
 
   ProfileProgram a(first, kArena.args, env);
@@ -290,9 +306,13 @@ TEST(Profiles, TwoProfilesOnOneDisplayEachPlayTheirOwnGameAndKeepTheirOwnFiles) 
   const long long a_ms = a.HandOverMs(), b_ms = b.HandOverMs();
   EXPECT_GE(a_ms, 0) << a.Output();
   EXPECT_GE(b_ms, 0) << b.Output();
-  screen_test::Measure("arena to its hand-over: alone %lld ms (resident %ld kB with its web engine); "
-                       "beside research: %lld ms, research %lld ms; resident %ld kB and %ld kB",
-                       alone_ms, alone_kb, a_ms, b_ms, a.ResidentKb(), b.ResidentKb());
+  const auto a_use = a.Use(), b_use = b.Use();
+  screen_test::Measure("arena from 按钮1 to its hand-over: alone %lld ms (with its web engine %ld kB resident, "
+                       "%ld kB private, %.1f s processor since its start); beside the other profile's research "
+                       "%lld ms, the research %lld ms; %ld / %ld kB and %ld / %ld kB resident / private, "
+                       "%.1f s and %.1f s processor",
+                       alone_ms, alone_use.resident, alone_use.own, alone_use.cpu, a_ms, b_ms, a_use.resident,
+                       a_use.own, b_use.resident, b_use.own, a_use.cpu, b_use.cpu);
   // Each game saw only its own program's clicks: the arena played in the first one only.
   EXPECT_EQ(Count(a.Output(), " 竞技冷却\""), 1u) << a.Output();
   EXPECT_EQ(Count(b.Output(), " 竞技冷却\""), 0u) << b.Output();

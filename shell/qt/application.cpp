@@ -158,7 +158,8 @@ void Application::StartOtherProfile() {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(options_.profiles_dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_directory(ec) && name != options_.profile && ProfileName::Parse(name)) known << QString::fromStdString(name);
+    if (it->is_directory(ec) && name != options_.profile && ProfileName::Parse(name))
+      known << QString::fromStdString(name);
   }
   known.sort();
   bool ok = false;
@@ -174,7 +175,10 @@ void Application::StartOtherProfile() {
     return;
   }
   // The name goes to the new program as one argument of its own, never through a shell.
-  const QStringList args{QStringLiteral("--profile"), QString::fromStdString(name->Text())};
+  QStringList args{QStringLiteral("--profile"), QString::fromStdString(name->Text())};
+  // Its files go under the same state folder as this program's.
+  if (!options_.state_dir_given.empty())
+    args << QStringLiteral("--state-dir") << QString::fromStdString(options_.state_dir_given);
   if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), args)) {
     QMessageBox::warning(panel_.get(), QStringLiteral("启动其他账号"), QStringLiteral("程序无法启动"));
     return;

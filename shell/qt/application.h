@@ -53,6 +53,7 @@ struct AppOptions {
   std::string profile;       // --profile NAME; empty: none
   std::string title_suffix;  // ends the panel's and the browsers' titles (" - NAME" for a profile)
   std::string profiles_dir;  // one folder per profile started so far: the tray's "启动其他账号" lists them
+  std::string state_dir_given;  // --state-dir DIR as given: handed on to a profile started from the tray
 };
 
 class Application {

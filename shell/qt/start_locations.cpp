@@ -43,6 +43,7 @@ void UseLocations(const CommandLine& line, const ProfileLocations& where, AppOpt
   options->profile = line.profile ? line.profile->Text() : "";
   options->title_suffix = where.title_suffix;
   options->profiles_dir = ProfilesStateDir(BaseForThisStart(line));
+  options->state_dir_given = line.state_dir;
 }
 
 }  // namespace shell

@@ -10,7 +10,9 @@ here=$(dirname "$(realpath "$0")")
 build=$(realpath "${1:-$here/../build}")
 export CHENFAN_MEASURE=1
 status=0
-for program in xvfb_tests practice_xvfb_tests; do
+# The real program for the tests that start it, as ctest names it.
+export CHENFAN_BINARY="${CHENFAN_BINARY:-$build/chenfan}"
+for program in xvfb_tests practice_xvfb_tests profiles_xvfb_tests; do
   echo "== $program"
   "$here/../tests/xvfb/run.sh" "$build/$program" 2>&1 | grep -E '^measure: |^\[  (PASSED|FAILED) ' || status=1
 done

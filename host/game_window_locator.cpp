@@ -55,10 +55,10 @@ void GameWindowLocator::FindGameWindow() {
     }
     time_.Sleep(200);
     k = (k + 1) % 8;
-    panel_.SetWindowTitle(std::string(static_cast<size_t>(k), '>') + kSearching);
+    panel_.SetWindowTitle(std::string(static_cast<size_t>(k), '>') + kSearching + title_suffix_);
     if (game_.GameWindowHandle != 0) break;
   }
-  panel_.SetWindowTitle(panel::kPanelTitle);
+  panel_.SetWindowTitle(panel::kPanelTitle + title_suffix_);
   time_.StartThread([this] { MeasureGameWindow(); });
   time_.StartThread([this, game = platform::WindowHandle(game_.GameWindowHandle), search] {
     WatchGameWindow(game, search);
@@ -85,7 +85,7 @@ void GameWindowLocator::MeasureGameWindow() {
 }
 
 void GameWindowLocator::OnReactivate() {
-  panel_.SetWindowTitle("等待开启游戏");
+  panel_.SetWindowTitle("等待开启游戏" + title_suffix_);
   time_.Sleep(1000);
   Start();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 #include "game/game_window.h"
 #include "platform/time_threads.h"
@@ -28,6 +29,9 @@ class GameWindowLocator {
       : panel_(panel), time_(time), windows_(windows), capture_(capture), game_(game), log_(log),
         actions_(actions) {}
 
+  // Ends every title the locator gives the panel (" - NAME" for a profile);
+  // set before Start.
+  void SetTitleSuffix(std::string suffix) { title_suffix_ = std::move(suffix); }
   // Starts the search on its own thread (at start-up).
   void Start();
   // The search: every 200 ms the first top-level window whose title holds
@@ -56,6 +60,7 @@ class GameWindowLocator {
   GameWindow& game_;
   panel::ActivityLog& log_;
   game::GameActions& actions_;
+  std::string title_suffix_;
   std::atomic<uint64_t> searches_{0};  // searches started; a watch ends when a newer one starts
 };
 

@@ -93,9 +93,10 @@ std::set<std::string> SceneLabels(const QByteArray& scene) {
 
 PracticeGame::PracticeGame(platform::Fonts& fonts, const std::string& face,
                            const std::vector<PracticeLabel>& labels,
-                           const std::vector<PracticePicture>& pictures) {
-  folder_ = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-            QStringLiteral("/chenfan/practice");
+                           const std::vector<PracticePicture>& pictures, const QString& folder) {
+  folder_ = !folder.isEmpty() ? folder
+                              : QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                    QStringLiteral("/chenfan/practice");
   QDir dir(folder_);
   if (!dir.mkpath(QStringLiteral("."))) {
     error_ = QStringLiteral("cannot make the folder ") + folder_;

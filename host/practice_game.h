@@ -33,11 +33,13 @@ class PracticeGame {
  public:
   // Writes the page, its script, the scene files, a 1-bit mask of every
   // label in `labels` and in the scene files (drawn in `face` by `fonts`, as
-  // the game draws them) and the `pictures` into the user's cache folder
-  // (~/.cache/chenfan/practice, rewritten at every start) and serves it.
-  // Empty Url() when that fails; Error() then says why.
+  // the game draws them) and the `pictures` into `folder` (the user's cache
+  // folder ~/.cache/chenfan/practice when empty; a profile's own folder
+  // otherwise, so two programs never rewrite the pages the other serves),
+  // rewritten at every start, and serves it. Empty Url() when that fails;
+  // Error() then says why.
   PracticeGame(platform::Fonts& fonts, const std::string& face, const std::vector<PracticeLabel>& labels,
-               const std::vector<PracticePicture>& pictures);
+               const std::vector<PracticePicture>& pictures, const QString& folder = {});
 
   // The port the page is served from when it is free, so the address a
   // player saves stays valid from one start to the next.

@@ -65,7 +65,7 @@ QString GameBrowserTitle(int kind) { return QString::fromUtf8(BrowserTitle(kind)
 
 GameBrowserWindow::GameBrowserWindow(int kind, const QString& address, Services services)
     : kind_(kind), services_(std::move(services)) {
-  setWindowTitle(GameBrowserTitle(kind));
+  setWindowTitle(GameBrowserTitle(kind) + services_.title_suffix);
   setAttribute(Qt::WA_DeleteOnClose);
   const int width = kind == 1 ? 1024 : 1366;
   setGeometry(50, 50, width, 760);
@@ -179,7 +179,8 @@ bool GameBrowserWindow::eventFilter(QObject* watched, QEvent* event) {
 bool GameBrowserWindow::HideToTray() {
   if (in_tray_) return true;
   // The icon may outlive the window by a moment: it never calls a deleted one.
-  const bool shown = services_.tray.Show(windowTitle().toStdString(), "晨帆辅助浏览器-双击图标打开辅助",
+  const bool shown = services_.tray.Show(windowTitle().toStdString(),
+                                         "晨帆辅助浏览器-双击图标打开辅助" + services_.title_suffix.toStdString(),
                                          [window = QPointer<GameBrowserWindow>(this)] {
                                            if (window) window->RestoreFromTray();
                                          });

@@ -25,6 +25,8 @@ class GameBrowserWindow : public QWidget {
     // The window's 按钮2: "呼出辅助" shows the control panel centred and on
     // top, "隐藏辅助" hides it to the tray.
     std::function<void()> show_panel, hide_panel;
+    // Ends the window's title: " - NAME" for a profile's program, so the player tells them apart.
+    QString title_suffix = {};
   };
 
   // Creates the window of `kind` and loads `address` (the panel's 编辑框5).

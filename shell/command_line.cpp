@@ -75,7 +75,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     else if (arg == "--font") ok = take(out.font);
     else if (arg == "--go") ok = take(out.go);
     else if (arg == "--state-dir") ok = take(out.state_dir);
-    else if (arg == "--stuck-minutes") {
+    else if (arg == "--profile") {
+      std::string text, problem;
+      if (!take(text)) return fail("option --profile needs a profile name");
+      out.profile = ProfileName::Parse(text, &problem);
+      if (!out.profile) return fail("option --profile: " + problem);
+      continue;
+    } else if (arg == "--stuck-minutes") {
       std::string text;
       if (!take(text)) return fail("option --stuck-minutes needs a number of minutes");
       int minutes = 0;
@@ -104,6 +110,8 @@ std::string UsageText(const std::string& program) {
          "  --stuck-minutes N    warn when a running chore has not moved for N minutes (default 5)\n"
          "  --state-dir DIR      keep the saved log and stuck reports in DIR\n"
          "                       (default $XDG_STATE_HOME/chenfan, else ~/.local/state/chenfan)\n"
+         "  --profile NAME       one game account of several: its own settings file, saved log\n"
+         "                       and stuck reports, and NAME at the end of the window titles\n"
          "  --timings            print every search's time to standard error\n"
          "  --new-instance       start even when the program is already running\n"
          "  -h, --help           print this help and exit\n"

@@ -3,8 +3,11 @@
 // option never opens a window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "shell/player_profile.h"
 
 namespace shell {
 
@@ -23,6 +26,7 @@ struct CommandLine {
   bool new_instance = false;  // --new-instance: start even when one is running
   int stuck_minutes = 5;      // --stuck-minutes N (1..1440)
   std::string state_dir;      // --state-dir DIR: the saved log and stuck bundles
+  std::optional<ProfileName> profile;  // --profile NAME: this account's own files and window titles
   // Qt's own options (-platform NAME, -display NAME, ...), handed on to Qt as they came.
   std::vector<std::string> qt_args;
 };

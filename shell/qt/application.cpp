@@ -1,6 +1,10 @@
 #include "shell/qt/application.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QWebEngineProfile>
@@ -19,6 +23,7 @@
 #include "panel/unit_table.h"
 #include "platform/qt/on_ui_thread.h"
 #include "shell/command_line.h"
+#include "shell/player_profile.h"
 #include "shell/run_notes.h"
 #include "shell/web_links.h"
 #include "tasks/banquet.h"
@@ -63,6 +68,8 @@ Application::Application(AppOptions options)
   // closed while the panel is in the tray is not the program's last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   game_.SetTimings(options_.timings);
+  locator_.SetTitleSuffix(options_.title_suffix);
+  panel_->SetWindowTitle(panel::kPanelTitle + options_.title_suffix);
   game_.SetHistory(&history_);
   // Every activity line also goes to the saved log.
   log_.SetSink([this](std::string_view action) { log_file_.Write(LogFile::Kind::Activity, action); });
@@ -131,13 +138,23 @@ void Application::OnCreated() {
   locator_.Start();
   BuildCatalog();
   run_.RegisterHotKeys(hot_keys_);
+  // A key another program holds (a second profile's program, most often)
+  // does nothing here: the log says so instead of the key failing silently.
+  constexpr const char* kHotKeyNames[] = {"F9", "F10", "F11"};
+  for (size_t i = 0; i < run_.HotKeyResults().size(); ++i) {
+    if (run_.HotKeyResults()[i] != 0) continue;
+    const std::string line = std::string("热键 ") + kHotKeyNames[i] + " 已被其他程序占用，请用面板上的按钮";
+    log_.Log("        " + line);
+    log_file_.Write(LogFile::Kind::Warning, line);
+  }
   panel_->AddMenuAction(QStringLiteral("识别视图"), QKeySequence(QStringLiteral("Ctrl+Shift+V")),
                         [this] { OpenSearchView(); });
   panel_->AddMenuAction(QStringLiteral("截图工具"), QKeySequence(QStringLiteral("Ctrl+Shift+T")),
                         [this] { OpenCropTool(); });
   tray_.SetMenu({{"打开辅助", [this] { RaisePanel(); }},
                  {"识别视图", [this] { OpenSearchView(); }},
-                 {"截图工具", [this] { OpenCropTool(); }}});
+                 {"截图工具", [this] { OpenCropTool(); }},
+                 {"启动其他账号", [this] { StartOtherProfile(); }}});
   // The status line, once a second.
   auto* status = new QTimer(panel_.get());
   QObject::connect(status, &QTimer::timeout, [this] { panel_->SetStatusLine(monitor_.Poll()); });
@@ -165,6 +182,40 @@ void Application::RaisePanel() {
   panel_->show();
   panel_->raise();
   panel_->activateWindow();
+}
+
+void Application::StartOtherProfile() {
+  // The profiles started before, for picking; a new name may be typed.
+  QStringList known;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(options_.profiles_dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory(ec) && name != options_.profile && ProfileName::Parse(name))
+      known << QString::fromStdString(name);
+  }
+  known.sort();
+  bool ok = false;
+  const QString typed = QInputDialog::getItem(panel_.get(), QStringLiteral("启动其他账号"),
+                                              QStringLiteral("账号名称（字母、数字、汉字、-、_、.）:"), known, 0,
+                                              true, &ok);
+  if (!ok) return;
+  std::string problem;
+  const std::optional<ProfileName> name = ProfileName::Parse(typed.trimmed().toStdString(), &problem);
+  if (!name) {
+    QMessageBox::warning(panel_.get(), QStringLiteral("启动其他账号"),
+                         QStringLiteral("账号名称不可用：") + QString::fromStdString(problem));
+    return;
+  }
+  // The name goes to the new program as one argument of its own, never through a shell.
+  QStringList args{QStringLiteral("--profile"), QString::fromStdString(name->Text())};
+  // Its files go under the same state folder as this program's.
+  if (!options_.state_dir_given.empty())
+    args << QStringLiteral("--state-dir") << QString::fromStdString(options_.state_dir_given);
+  if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), args)) {
+    QMessageBox::warning(panel_.get(), QStringLiteral("启动其他账号"), QStringLiteral("程序无法启动"));
+    return;
+  }
+  log_file_.Write(LogFile::Kind::Note, "启动账号 " + name->Text());
 }
 
 void Application::UseUsableLabelFace() {
@@ -276,7 +327,8 @@ std::string Application::PracticeUrl() {
     std::vector<host::PracticePicture> pictures;
     for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
       pictures.push_back({p.name, p.glyph ? std::nullopt : std::optional<int32_t>(p.colour)});
-    practice_ = std::make_unique<host::PracticeGame>(fonts_, options_.label_face, labels, pictures);
+    practice_ = std::make_unique<host::PracticeGame>(fonts_, options_.label_face, labels, pictures,
+                                                     QString::fromStdString(options_.practice_dir));
     if (practice_->Url().isEmpty()) {
       std::fprintf(stderr, "晨帆辅助: the practice game cannot start: %s\n", practice_->Error().toUtf8().constData());
     } else if (practice_->FellBack()) {
@@ -311,7 +363,8 @@ void Application::OpenBrowser(int kind) {
   }
   auto* browser = new host::GameBrowserWindow(
       kind, address,
-      {sound_, time_, tray_, [this] { ShowPanelCentredOnTop(); }, [this] { HidePanelToTray("晨帆辅助系列"); }});
+      {sound_, time_, tray_, [this] { ShowPanelCentredOnTop(); }, [this] { HidePanelToTray("晨帆辅助系列"); },
+       QString::fromStdString(options_.title_suffix)});
   browsers_[kind] = browser;
   new host::SurfaceTracker(browser->View(), windows_);
   browser->show();
@@ -342,7 +395,7 @@ void Application::OnScreenSaverGuard() {
 
 void Application::HidePanelToTray(const char* tip) {
   // The panel keeps working while hidden: drivers read and write its units.
-  const bool in_tray = tray_.Show(panel::kPanelTitle, tip, [this] {
+  const bool in_tray = tray_.Show(panel::kPanelTitle, tip + options_.title_suffix, [this] {
     tray_.Remove(panel::kPanelTitle);
     panel_->show();
     panel_->showNormal();

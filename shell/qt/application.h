@@ -50,6 +50,11 @@ struct AppOptions {
   bool timings = false;             // print every search's time to standard error
   std::string state_dir;            // the saved log and the stuck reports
   int64_t stuck_ms = RunMonitor::kDefaultStuckMs;  // a running chore this long in one state is stuck
+  std::string practice_dir;  // the practice game's pages; empty: ~/.cache/chenfan/practice
+  std::string profile;       // --profile NAME; empty: none
+  std::string title_suffix;  // ends the panel's and the browsers' titles (" - NAME" for a profile)
+  std::string profiles_dir;  // one folder per profile started so far: the tray's "启动其他账号" lists them
+  std::string state_dir_given;  // --state-dir DIR as given: handed on to a profile started from the tray
 };
 
 class Application {
@@ -68,6 +73,9 @@ class Application {
   SearchView* OpenSearchView();
   // Brings the panel back from the tray or from behind other windows.
   void RaisePanel();
+  // The tray's "启动其他账号": asks for a profile name and starts the program
+  // on it (a profile already running brings its panel forward instead).
+  void StartOtherProfile();
   UserPictures& Pictures() { return *pictures_; }
   LogFile& SavedLog() { return log_file_; }
   RunMonitor& Monitor() { return monitor_; }

@@ -24,6 +24,7 @@
 #include "shell/qt/application.h"
 #include "shell/qt/display_check.h"
 #include "shell/qt/single_instance.h"
+#include "shell/qt/start_locations.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ std::string NoticeUrl(const shell::CommandLine& line) {
   if (!line.notice_url.empty()) return line.notice_url;
   if (const char* env = std::getenv("CHENFAN_NOTICE_URL")) return env;
   return notice::kDefaultNoticeUrl;
-}
-
-shell::SettingsPaths SettingsPaths() {
-  const std::string program_dir = QCoreApplication::applicationDirPath().toStdString();
-  const bool writable = access(program_dir.c_str(), W_OK) == 0;
-  std::string config = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-  if (config.empty()) config = QDir::homePath().toStdString() + "/.config";
-  const shell::SettingsPaths paths = shell::ChooseSettingsPaths(program_dir, writable, config);
-  if (!writable) QDir().mkpath(QFileInfo(QString::fromStdString(paths.write)).absolutePath());
-  return paths;
 }
 
 // The X display Qt will open: none to check when another platform plug-in is asked for.
@@ -89,11 +80,16 @@ int main(int argc, char** argv) {
   setenv("QT_QUICK_BACKEND", "software", 0);
   QApplication app(argc, argv);
 
-  // A program already running on this display shows its panel instead.
-  shell::SingleInstance instance(shell::SingleInstance::NameForThisSession());
+  // A program already running on this display (for this profile) shows its panel instead.
+  const std::string profile = line.profile ? line.profile->Text() : "";
+  shell::SingleInstance instance(shell::SingleInstance::NameForThisSession(QString::fromStdString(profile)));
   if (!line.new_instance && instance.TellRunningToShow()) {
-    std::printf("%s: 晨帆辅助 is already running; its panel has been brought forward "
-                "(--new-instance starts another).\n", me.c_str());
+    if (profile.empty())
+      std::printf("%s: 晨帆辅助 is already running; its panel has been brought forward "
+                  "(--new-instance starts another).\n", me.c_str());
+    else
+      std::printf("%s: 晨帆辅助 is already running for profile \"%s\"; its panel has been brought forward "
+                  "(--new-instance starts another).\n", me.c_str(), profile.c_str());
     return 0;
   }
 
@@ -107,11 +103,10 @@ int main(int argc, char** argv) {
   shell::AppOptions options;
   options.banner_page = QUrl(QStringLiteral("qrc:/assets/banner.html"));
   options.tutorial_page = QUrl::fromLocalFile(pages.absoluteFilePath(QStringLiteral("tutorial.html")));
-  const shell::SettingsPaths settings_paths = SettingsPaths();
-  options.settings_path = settings_paths.write;
+  const shell::ProfileLocations where = shell::LocationsForThisStart(line);
+  shell::UseLocations(line, where, &options);
   options.notice_url = NoticeUrl(line);
   options.timings = line.timings;
-  options.state_dir = line.state_dir;
   options.stuck_ms = int64_t{line.stuck_minutes} * 60 * 1000;
   // The game's own Song font file, for labels exactly as the game draws them:
   // "font = FILE" in the user's chenfan.conf, or --font FILE for this start.
@@ -121,7 +116,7 @@ int main(int argc, char** argv) {
     options.label_face = font;
   if (!line.font.empty()) options.label_face = line.font;
   shell::Application program(options);
-  program.Settings().SetFallbackPath(settings_paths.fallback);
+  program.Settings().SetFallbackPath(where.settings.fallback);
   program.Settings().OnWriteFailure([&program](const std::string& path) {
     shell::ReportOnStandardError(path);
     program.SavedLog().Write(shell::LogFile::Kind::Error, "设置文件无法保存: " + path);

@@ -7,13 +7,15 @@
 
 namespace shell {
 
-QString SingleInstance::NameForThisSession() {
+QString SingleInstance::NameForThisSession(const QString& profile) {
   QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
   if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
   // A socket name is a file name: the display's ":" and "." are kept, anything else goes.
   QString safe;
   for (QChar c : display) safe += (c.isLetterOrNumber() || c == ':' || c == '.') ? c : QChar('_');
-  return QStringLiteral("chenfan-%1-%2").arg(getuid()).arg(safe);
+  const QString name = QStringLiteral("chenfan-%1-%2").arg(getuid()).arg(safe);
+  // The display part never holds "-", so no profile's name can be taken for another display's.
+  return profile.isEmpty() ? name : name + QLatin1Char('-') + profile;
 }
 
 SingleInstance::~SingleInstance() { delete server_; }

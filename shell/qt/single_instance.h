@@ -1,4 +1,4 @@
-// One program per user and display: a second start hands "show" to the one
+// One program per user, display and profile: a second start hands "show" to the one
 // running (which brings its panel forward) and ends, unless it was asked for
 // a second instance. The rendezvous is a local socket only this user may use.
 #pragma once
@@ -12,8 +12,9 @@ namespace shell {
 
 class SingleInstance {
  public:
-  // The name of the rendezvous for this user on this display.
-  static QString NameForThisSession();
+  // The name of the rendezvous for this user on this display, and for
+  // `profile` (an accepted profile name; empty: none, today's name).
+  static QString NameForThisSession(const QString& profile = {});
 
   explicit SingleInstance(QString name) : name_(std::move(name)) {}
   ~SingleInstance();

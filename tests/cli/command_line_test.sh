@@ -21,6 +21,11 @@ if [ "$part" = exits ]; then
   out=$("$program" --bogus 2>&1); check "unknown option" 2 "^chenfan: unknown option \"--bogus\"" $? "$out"
   grep -q "^Usage:" <<<"$out" || { echo "FAIL unknown option: no usage"; failures=$((failures + 1)); }
   out=$("$program" --stuck-minutes 0 2>&1); check "bad value" 2 "wants whole minutes" $? "$out"
+  # A bad profile name never reaches a path: one line saying what is wrong, status 2.
+  out=$("$program" --profile ../x 2>&1); check "profile with a slash" 2 "^chenfan: option --profile: the profile name may not contain \"/\"" $? "$out"
+  out=$("$program" --profile .. 2>&1); check "profile .." 2 "may not start with \".\"" $? "$out"
+  out=$("$program" --profile "" 2>&1); check "empty profile" 2 "the profile name is empty" $? "$out"
+  out=$("$program" "--profile=a$(printf '\t')b" 2>&1); check "profile with a tab" 2 "may not contain U+0009" $? "$out"
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
   check "no display" 1 "^chenfan: no X display: DISPLAY is not set" $? "$out"
   [ "$(wc -l <<<"$out")" -eq 1 ] || { echo "FAIL no display: more than one line"; failures=$((failures + 1)); }

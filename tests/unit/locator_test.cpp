@@ -75,6 +75,21 @@ TEST(GameWindowLocator, AClosedBrowserIsNoticedAndTheNextOneIsBound) {
   EXPECT_EQ(rig.time.LiveThreads(), 1);
 }
 
+// A profile's program: every title the locator gives the panel ends with the profile's name.
+TEST(GameWindowLocator, AProfilesPanelTitlesEndWithItsName) {
+  LocatorRig rig;
+  rig.locator.SetTitleSuffix(" - 小号");
+  rig.locator.Start();
+  rig.time.RunFor(450);
+  EXPECT_EQ(rig.panel.WindowTitle(), ">>请先进入游戏后启动辅助 - 小号");
+  rig.Browser();
+  rig.time.RunFor(450);
+  EXPECT_EQ(rig.panel.WindowTitle(), "晨帆辅助系列_热血海贼王V2.0 - 小号");
+  rig.locator.OnReactivate();
+  EXPECT_EQ(rig.panel.WindowTitle(), "等待开启游戏 - 小号");
+  rig.time.RunFor(1250);
+}
+
 TEST(GameWindowLocator, WithoutAGameTheTitleAnimatesEvery200Ms) {
   LocatorRig rig;
   rig.windows.AddWindow(1, {}, 0, "晨帆辅助浏览器_1024*768大小");

@@ -125,29 +125,38 @@ class PracticeGame {
     loader.load(new URLRequest(url));
   }
 
-  // Runs `steps` one after another, each calling its continuation when done.
-  static function Sequence(steps:Array<(Void->Void)->Void>, last:Void->Void) {
-    if (steps.length == 0) {
+  // Starts every one of `steps` at once (each calls its continuation when
+  // done) and runs `last` when all are done: the player hands loads back on
+  // its own ticks, which a page in the background gets seldom.
+  static function All(steps:Array<(Void->Void)->Void>, last:Void->Void) {
+    var left = steps.length;
+    if (left == 0) {
       last();
       return;
     }
-    var first = steps.shift();
-    first(function() Sequence(steps, last));
+    for (step in steps)
+      step(function() if (--left == 0) last());
   }
 
   static function Load() {
     Fetch("scenes.list", function(list) {
+      var files = Lines(list);
+      var sources:Array<String> = [for (_ in files) null];
       var steps:Array<(Void->Void)->Void> = [];
-      for (file in Lines(list))
-        steps.push(function(next) Fetch(file, function(source) {
-          ReadScenes(file, source);
+      for (i in 0...files.length)
+        steps.push(function(next) Fetch(files[i], function(source) {
+          sources[i] = source;
           next();
         }));
       steps.push(function(next) Fetch("labels.list", function(source) {
         ReadInks(source);
         next();
       }));
-      Sequence(steps, LoadPictures);
+      // The files in their order, since a later file adds to a screen of an earlier one.
+      All(steps, function() {
+        for (i in 0...files.length) ReadScenes(files[i], sources[i]);
+        LoadPictures();
+      });
     });
   }
 
@@ -172,7 +181,7 @@ class PracticeGame {
         next();
       }));
     }
-    Sequence(steps, WaitForFont);
+    All(steps, WaitForFont);
   }
 
   // The player loads the device font beside the movie; until it has, Chinese
@@ -185,6 +194,10 @@ class PracticeGame {
     probe = function(_) {
       if (LabelField("主船", 0).textWidth < 24) return;
       root.removeEventListener(Event.ENTER_FRAME, probe);
+      // Every item's text field or bitmap made now, so that the first click
+      // on a screen costs no more than the next.
+      for (screen in screens)
+        for (item in screen.items) Shown(item);
       ready = true;
       waiting = "";
       Draw();

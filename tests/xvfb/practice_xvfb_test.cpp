@@ -50,7 +50,8 @@ class PracticeSession {
     if (!browser_) return;
     if (stale) w_.findChild<QAbstractButton*>("按钮5")->click();
     ready_ = WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w_.Text("标签4") == "1000"; }, 30000) &&
-             WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 10000) &&
+             // The player starts, then the movie loads the scene files and waits for the device font.
+             WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 30000) &&
              WaitFor([&] { return Drawn(); }, 10000);
     Program().Screen().SetTimings(qEnvironmentVariableIsSet("CHENFAN_TIMINGS"));
   }

@@ -107,9 +107,12 @@ Sheet* OpenSheet() {
   // Ruffle hands the movie's trace to the console; the page shows the sheet's line as its title.
   QFile page(sheet->site.filePath("sheet.html"));
   if (!page.open(QIODevice::WriteOnly)) return fail("the page could not be written");
+  // CHENFAN_SHEET_RENDERER asks Ruffle for a renderer ("webgl", "canvas").
+  const QByteArray renderer = qgetenv("CHENFAN_SHEET_RENDERER");
   page.write("<!DOCTYPE html><html><head><script>"
              "window.RufflePlayer = window.RufflePlayer || {};"
-             "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {}, {logLevel: 'info'});"
+             "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {}, {logLevel: 'info'" +
+             (renderer.isEmpty() ? QByteArray() : ", preferredRenderer: '" + renderer + "'") + "});"
              "for (const k of ['log', 'info', 'debug', 'warn']) { const f = console[k];"
              "  console[k] = (...a) => { const t = a.join(' ');"
              "    const m = t.match(/LabelSheet: \\d+ fields/); if (m) document.title = m[0]; f.apply(console, a); }; }"
@@ -176,6 +179,19 @@ TEST_F(LabelSheet, PlaysBoundAtTheStageSizeWithEveryFieldOfTheTable) {
   for (const SheetRow& row : sheet_->rows) fields += !row.box;
   EXPECT_EQ(sheet_->browser->View()->title().toStdString(), "LabelSheet: " + std::to_string(fields) + " fields")
       << "the movie read the same table";
+  // The renderer Ruffle draws with: its canvas takes a 2D context or a WebGL one.
+  QString drawn;
+  sheet_->browser->View()->page()->runJavaScript(
+      "(() => { const p = document.querySelector('ruffle-embed, ruffle-object, ruffle-player');"
+      "  const c = p && p.shadowRoot && p.shadowRoot.querySelector('canvas');"
+      "  if (!c) return 'none';"
+      "  return c.getContext('2d') ? 'canvas' : (c.getContext('webgl2') || c.getContext('webgl')) ? 'webgl' : 'other'; })()",
+      [&](const QVariant& v) { drawn = v.toString(); });
+  ASSERT_TRUE(WaitFor([&] { return !drawn.isEmpty(); }, 5000));
+  screen_test::Measure("Ruffle renderer: %s", drawn.toUtf8().constData());
+  if (const QByteArray asked = qgetenv("CHENFAN_SHEET_RENDERER"); !asked.isEmpty()) {
+    EXPECT_EQ(drawn.toStdString(), asked.toStdString()) << "the renderer asked for";
+  }
 }
 
 // Latin text needs no device font of ours: every "OK" field draws something.

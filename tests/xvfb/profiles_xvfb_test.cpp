@@ -149,6 +149,11 @@ class ProfileProgram {
   }
   bool Says(const std::string& what) { return Output().find(what) != std::string::npos; }
   qint64 Pid() const { return process_.processId(); }
+  // Ends the program as a closed panel does, at once.
+  void End() {
+    process_.kill();
+    process_.waitForFinished(10000);
+  }
   // The figure after "handed over in "; -1 when there is none.
   long long HandOverMs() {
     const size_t at = Output().find("handed over in ");
@@ -337,6 +342,12 @@ TEST(Profiles, TwoProfilesOnOneDisplayEachPlayTheirOwnGameAndKeepTheirOwnFiles) 
   EXPECT_EQ(SavedLog(root / "state/chenfan/profiles" / first.toStdString()).find("F11 已被其他程序占用"), std::string::npos);
   EXPECT_NE(SavedLog(root / "state/chenfan/profiles" / second.toStdString()).find("F11 已被其他程序占用"),
             std::string::npos);
+  // The first program ends: the second takes its hot keys over and says so.
+  a.End();
+  EXPECT_TRUE(WaitFor([&] {
+    return SavedLog(root / "state/chenfan/profiles" / second.toStdString()).find("热键 F11 现在由本程序使用") !=
+           std::string::npos;
+  }, 15000)) << SavedLog(root / "state/chenfan/profiles" / second.toStdString());
   // Nothing went to the places of a program without a profile.
   EXPECT_EQ(SavedLog(root / "state/chenfan"), "");
   EXPECT_FALSE(std::filesystem::exists(root / "cache/chenfan/practice"));

@@ -254,7 +254,7 @@ void Application::StartDeviceFont() {
   // Every label the chores search for, whatever the character set holds.
   std::string labels;
   for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
-  const platform::FontSpec spec{.face = options_.label_face, .pixel_height = 12};
+  const platform::FontSpec font{.face = options_.label_face, .pixel_height = 12};
   const std::filesystem::path dir = host::DeviceFontCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
   // Every page's player asks for the font at once; the server holds those
   // requests until it is ready (the first start builds it, about 2 s), so a
@@ -263,13 +263,13 @@ void Application::StartDeviceFont() {
   host::InstallRuffle(QWebEngineProfile::defaultProfile(), ruffle_->BaseUrl(), QString::fromUtf8(kDeviceFontName));
   // Even finding the cached file asks fontconfig and walks the character set:
   // all of it off the UI thread.
-  time_.StartThread([this, labels, spec, dir] {
+  time_.StartThread([this, labels, font, dir] {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
     std::string error;
-    const std::optional<std::string> name = host::DeviceFontFileName(fonts_, spec, codes, &error);
+    const std::optional<std::string> name = host::DeviceFontFileName(fonts_, font, codes, &error);
     const bool cached = name && std::filesystem::is_regular_file(dir / *name);
-    const bool ready = cached || (name && host::BuildDeviceFontFile(fonts_, spec, codes, dir, *name, &error));
+    const bool ready = cached || (name && host::BuildDeviceFontFile(fonts_, font, codes, dir, *name, &error));
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     platform::qt::OnUiThread([&] {
       const std::string where = name ? (dir / *name).string() : std::string();

@@ -15,6 +15,7 @@
 
 #include "host/alarm_sounds.h"
 #include "host/qt_browser_placement.h"
+#include "host/qt_number_box.h"
 
 namespace host {
 namespace {
@@ -98,6 +99,9 @@ void GameBrowserWindow::Build(const QString& address) {
     const Place& p = kind_ == 1 ? u.narrow : u.wide;
     w->setGeometry(p.x, p.y, p.w, p.h);
   }
+  // The alarm's hours and minutes are read as numbers.
+  for (const char* box : {"编辑框2", "编辑框3", "编辑框4", "编辑框5"})
+    MarkAsNumberBox(static_cast<QLineEdit*>(Unit(box)));
   auto* alarm_timer = new QTimer(this);
   alarm_timer->setObjectName("时钟1");
 

@@ -39,10 +39,23 @@ void RunSwitch::OnF10() {
   if (int kind = open_.OpenBrowserKind; kind != 0) browsers_.Centre(kind);
 }
 
-void RunSwitch::RegisterHotKeys(platform::HotKeys& keys) {
-  hot_keys_[0] = keys.Register(kF9, [this] { OnF9(); });
-  hot_keys_[1] = keys.Register(kF10, [this] { OnF10(); });
-  hot_keys_[2] = keys.Register(kF11, [this] { OnF11(); });
+std::vector<std::string> RunSwitch::RegisterHotKeys(platform::HotKeys& keys) {
+  const std::array<std::pair<int, std::function<void()>>, 3> wanted = {{
+      {kF9, [this] { OnF9(); }}, {kF10, [this] { OnF10(); }}, {kF11, [this] { OnF11(); }}}};
+  std::vector<std::string> taken;
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (hot_keys_[i] != 0) continue;
+    hot_keys_[i] = keys.Register(wanted[i].first, wanted[i].second);
+    if (hot_keys_[i] != 0) taken.push_back(kHotKeyNames[i]);
+  }
+  return taken;
+}
+
+std::string RunSwitch::HotKeysElsewhere() const {
+  std::string names;
+  for (size_t i = 0; i < hot_keys_.size(); ++i)
+    if (hot_keys_[i] == 0) names += (names.empty() ? "" : "/") + std::string(kHotKeyNames[i]);
+  return names.empty() ? "" : "热键 " + names + " 在其他程序";
 }
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <vector>
+#include <string>
 #include <functional>
 
 #include "host/browser_placement.h"
@@ -31,10 +33,18 @@ class RunSwitch {
   void OnF9();
   void OnF10();
 
-  // Takes F9, F10 and F11, in that order, and keeps what each registration
-  // returned (0 = the key is unavailable).
-  void RegisterHotKeys(platform::HotKeys& keys);
+  // Takes those of F9, F10 and F11 (in that order) not held yet and keeps
+  // what each registration returned (0 = the key is unavailable: another
+  // program, such as a second profile's, holds it). Called again, it takes
+  // over a key the other program has let go, so the keys belong to the
+  // program started first and pass on when it ends. Returns the names of the
+  // keys taken by this call ("F11").
+  std::vector<std::string> RegisterHotKeys(platform::HotKeys& keys);
   const std::array<int, 3>& HotKeyResults() const { return hot_keys_; }
+  // "" when every key is held here; else the status line's note of the keys
+  // another program holds ("热键 F11 在其他程序").
+  std::string HotKeysElsewhere() const;
+  static constexpr const char* kHotKeyNames[] = {"F9", "F10", "F11"};
 
  private:
   panel::Panel& panel_;

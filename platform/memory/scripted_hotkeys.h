@@ -18,6 +18,8 @@ class ScriptedHotKeys : public HotKeys {
     return next_id_++;
   }
   void HoldElsewhere(int vk) { held_elsewhere_.insert(vk); }
+  // The other program let the key go (it ended).
+  void ReleaseElsewhere(int vk) { held_elsewhere_.erase(vk); }
   // Presses the key; false when nobody holds it.
   bool Press(int vk) {
     auto it = callbacks_.find(vk);

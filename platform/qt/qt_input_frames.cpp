@@ -9,10 +9,12 @@
 namespace platform::qt {
 namespace {
 
-// Counts the renders of the object it watches; lives as its child.
+// Counts the renders of the object it watches. Not its child: the web
+// engine owns and tears down its input widget, and a foreign child there
+// upsets that; the watch owns the counter instead.
 class FrameCounter : public QObject {
  public:
-  FrameCounter(QObject* watched, std::atomic<uint64_t>* frames) : QObject(watched), frames_(frames) {
+  FrameCounter(QObject* watched, std::atomic<uint64_t>* frames) : frames_(frames) {
     watched->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* e) override {
@@ -21,7 +23,7 @@ class FrameCounter : public QObject {
   }
 
  private:
-  std::atomic<uint64_t>* frames_;  // owned by the watch, which outlives no delivery to it
+  std::atomic<uint64_t>* frames_;  // owned by the same watch
 };
 
 }  // namespace
@@ -39,9 +41,10 @@ void InputFrames::Delivered(WindowHandle root, QObject* receiver) {
   const std::shared_ptr<Watch> w = WatchOf(root);
   if (receiver && w->receiver != receiver) {
     // A web view's input widget changes on navigation: watch the new one.
-    if (w->counter) w->counter->deleteLater();
+    if (w->receiver && w->counter) w->receiver->removeEventFilter(w->counter.get());
     w->receiver = receiver;
-    w->counter = new FrameCounter(receiver, &w->frames);
+    if (!w->counter) w->counter = std::make_unique<FrameCounter>(receiver, &w->frames);
+    else receiver->installEventFilter(w->counter.get());
   }
   w->at_input = w->frames.load();
   w->unseen = true;

@@ -58,7 +58,7 @@ class InputFrames {
     std::atomic<uint64_t> at_input{0};   // `frames` at the last delivery
     std::atomic<bool> unseen{false};     // input delivered, no capture has waited for its frame yet
     QPointer<QObject> receiver;          // UI thread only
-    QPointer<QObject> counter;           // UI thread only
+    std::unique_ptr<QObject> counter;    // UI thread only; filters the receiver's events
   };
   std::shared_ptr<Watch> WatchOf(WindowHandle root);
 

@@ -139,11 +139,11 @@ void Application::OnCreated() {
   BuildCatalog();
   run_.RegisterHotKeys(hot_keys_);
   // A key another program holds (a second profile's program, most often)
-  // does nothing here: the log says so instead of the key failing silently.
-  constexpr const char* kHotKeyNames[] = {"F9", "F10", "F11"};
+  // does nothing here: the log says so instead of the key failing silently,
+  // the status line shows it, and the key is taken over once that program ends.
   for (size_t i = 0; i < run_.HotKeyResults().size(); ++i) {
     if (run_.HotKeyResults()[i] != 0) continue;
-    const std::string line = std::string("热键 ") + kHotKeyNames[i] + " 已被其他程序占用，请用面板上的按钮";
+    const std::string line = std::string("热键 ") + RunSwitch::kHotKeyNames[i] + " 已被其他程序占用，请用面板上的按钮";
     log_.Log("        " + line);
     log_file_.Write(LogFile::Kind::Warning, line);
   }
@@ -155,17 +155,33 @@ void Application::OnCreated() {
                  {"识别视图", [this] { OpenSearchView(); }},
                  {"截图工具", [this] { OpenCropTool(); }},
                  {"启动其他账号", [this] { StartOtherProfile(); }}});
-  // The status line, once a second.
+  // The status line, once a second; hot keys another program held are taken
+  // over once it has let them go.
   auto* status = new QTimer(panel_.get());
-  QObject::connect(status, &QTimer::timeout, [this] { panel_->SetStatusLine(monitor_.Poll()); });
+  QObject::connect(status, &QTimer::timeout, [this] {
+    if (!run_.HotKeysElsewhere().empty()) {
+      for (const std::string& key : run_.RegisterHotKeys(hot_keys_)) {
+        const std::string line = "热键 " + key + " 现在由本程序使用";
+        log_.Log("        " + line);
+        log_file_.Write(LogFile::Kind::Note, line);
+      }
+    }
+    ShowStatus();
+  });
   status->start(1000);
-  panel_->SetStatusLine(monitor_.Poll());
+  ShowStatus();
+}
+
+void Application::ShowStatus() {
+  std::string line = monitor_.Poll();
+  if (const std::string keys = run_.HotKeysElsewhere(); !keys.empty()) line += " | " + keys;
+  panel_->SetStatusLine(line);
 }
 
 void Application::Confirm(LogFile::Kind kind, const std::string& text) {
   log_file_.Write(kind, text);
   monitor_.Tell(text);
-  panel_->SetStatusLine(monitor_.Poll());
+  ShowStatus();
 }
 
 SearchView* Application::OpenSearchView() {
@@ -238,7 +254,7 @@ void Application::StartDeviceFont() {
   // Every label the chores search for, whatever the character set holds.
   std::string labels;
   for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
-  const platform::FontSpec spec{.face = options_.label_face, .pixel_height = 12};
+  const platform::FontSpec font{.face = options_.label_face, .pixel_height = 12};
   const std::filesystem::path dir = host::DeviceFontCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
   // Every page's player asks for the font at once; the server holds those
   // requests until it is ready (the first start builds it, about 2 s), so a
@@ -247,13 +263,13 @@ void Application::StartDeviceFont() {
   host::InstallRuffle(QWebEngineProfile::defaultProfile(), ruffle_->BaseUrl(), QString::fromUtf8(kDeviceFontName));
   // Even finding the cached file asks fontconfig and walks the character set:
   // all of it off the UI thread.
-  time_.StartThread([this, labels, spec, dir] {
+  time_.StartThread([this, labels, font, dir] {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
     std::string error;
-    const std::optional<std::string> name = host::DeviceFontFileName(fonts_, spec, codes, &error);
+    const std::optional<std::string> name = host::DeviceFontFileName(fonts_, font, codes, &error);
     const bool cached = name && std::filesystem::is_regular_file(dir / *name);
-    const bool ready = cached || (name && host::BuildDeviceFontFile(fonts_, spec, codes, dir, *name, &error));
+    const bool ready = cached || (name && host::BuildDeviceFontFile(fonts_, font, codes, dir, *name, &error));
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     platform::qt::OnUiThread([&] {
       const std::string where = name ? (dir / *name).string() : std::string();

@@ -97,6 +97,8 @@ class Application {
 
  private:
   void OnCreated();
+  // The status line: the run monitor's, and the hot keys another program holds.
+  void ShowStatus();
   // A confirmation of what the player did: the saved log and the status line.
   void Confirm(LogFile::Kind kind, const std::string& text);
   // Falls back to the stand-in face, saying so, when the label face is a font file that cannot be used.

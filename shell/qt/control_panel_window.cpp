@@ -19,6 +19,7 @@
 
 #include "platform/qt/on_ui_thread.h"
 #include "panel/activity_log.h"
+#include "host/qt_number_box.h"
 #include "panel/number_mark.h"
 #include "panel/unit_table.h"
 #include "panel/unit_values.h"
@@ -177,22 +178,8 @@ void ControlPanelWindow::Build(const QUrl& banner) {
 }
 
 void ControlPanelWindow::MarkNumberBoxes() {
-  // A number box whose text the panel reads otherwise than typed ("ten" is 0)
-  // gets a red frame and a tooltip saying how it is read; the text and its
-  // reading stay as they are.
-  for (const char* unit : NumberUnits()) {
-    auto* edit = qobject_cast<QLineEdit*>(Find(unit));
-    if (!edit) continue;
-    auto mark = [edit] {
-      const QString note = Q(NumberMark(S(edit->text())));
-      if (edit->property("numberMark").toString() == note && !note.isEmpty()) return;
-      edit->setProperty("numberMark", note);
-      edit->setStyleSheet(note.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #e00000; }"));
-      edit->setToolTip(note.isEmpty() ? QString() : QStringLiteral("这里按数字读取：") + note);
-    };
-    connect(edit, &QLineEdit::textChanged, this, mark);
-    mark();
-  }
+  for (const char* unit : NumberUnits())
+    if (auto* edit = qobject_cast<QLineEdit*>(Find(unit))) host::MarkAsNumberBox(edit);
 }
 
 void ControlPanelWindow::SetStatusLine(const std::string& text) {

@@ -115,10 +115,10 @@ int main(int argc, char** argv) {
     std::string labels;
     for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
     const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
-    const platform::FontSpec spec{.face = face, .pixel_height = 12};
+    const platform::FontSpec font{.face = face, .pixel_height = 12};
     std::string error;
     const Clock::time_point start = Clock::now();
-    const std::optional<host::Strike> strike = host::ReadStrike(fonts, spec, codes, &error);
+    const std::optional<host::Strike> strike = host::ReadStrike(fonts, font, codes, &error);
     if (!strike) return Usage(error.c_str());
     const double drawn = ms(start);
     const Clock::time_point packing = Clock::now();
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         .write(reinterpret_cast<const char*>(packed->data()), static_cast<std::streamsize>(packed->size()));
     std::printf("face file %s\n%zu glyphs, %zu rectangles, ascent %d, descent %d\n"
                 "glyphs read in %.0f ms; SWF %zu bytes in %.0f ms, compressed %zu bytes in %.0f ms; written to %s\n",
-                fonts.Describe(spec).file.c_str(), strike->glyphs.size(), rects, strike->ascent, strike->descent,
+                fonts.Describe(font).file.c_str(), strike->glyphs.size(), rects, strike->ascent, strike->descent,
                 drawn, plain->size(), plain_ms, packed->size(), packed_ms, qPrintable(args[1]));
     return 0;
   }

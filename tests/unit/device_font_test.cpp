@@ -189,10 +189,10 @@ TEST(DeviceFont, MetricsLandOnWholePixelsInRuffle) {
 
 TEST(DeviceFont, GlyphsAreTheStrikesRunsUnderEveryName) {
   platform::memory::BlockFonts fonts;
-  const platform::FontSpec spec{.face = "Blocks", .pixel_height = 12};
+  const platform::FontSpec blocks{.face = "Blocks", .pixel_height = 12};
   const std::vector<char32_t> codes = {U'A', U' ', U'.', U'■'};
   std::string error;
-  const std::optional<host::Strike> strike = host::ReadStrike(fonts, spec, codes, &error);
+  const std::optional<host::Strike> strike = host::ReadStrike(fonts, blocks, codes, &error);
   ASSERT_TRUE(strike) << error;
   const auto swf = host::BuildDeviceFontSwf(*strike, host::kDeviceFontNames, false, &error);
   ASSERT_TRUE(swf) << error;
@@ -255,27 +255,27 @@ TEST(DeviceFont, CacheFileIsNamedForTheFaceFileAndReplacesOlderBuilds) {
   FileBlockFonts fonts;
   fonts.file = (temp.path / "face.pcf").string();
   const std::filesystem::path dir = temp.path / "cache";
-  const platform::FontSpec spec{.face = "Blocks", .pixel_height = 12};
+  const platform::FontSpec blocks{.face = "Blocks", .pixel_height = 12};
   const std::vector<char32_t> codes = {U'A', U'B'};
   std::string error;
 
-  EXPECT_FALSE(host::DeviceFontFileName(fonts, spec, codes, &error));  // no such file yet
+  EXPECT_FALSE(host::DeviceFontFileName(fonts, blocks, codes, &error));  // no such file yet
   EXPECT_NE(error.find("face.pcf"), std::string::npos) << error;
   std::ofstream(fonts.file) << "one";
-  const auto first = host::DeviceFontFileName(fonts, spec, codes, &error);
+  const auto first = host::DeviceFontFileName(fonts, blocks, codes, &error);
   ASSERT_TRUE(first) << error;
-  EXPECT_EQ(host::DeviceFontFileName(fonts, spec, codes, &error), first);
-  ASSERT_TRUE(host::BuildDeviceFontFile(fonts, spec, codes, dir, *first, &error)) << error;
+  EXPECT_EQ(host::DeviceFontFileName(fonts, blocks, codes, &error), first);
+  ASSERT_TRUE(host::BuildDeviceFontFile(fonts, blocks, codes, dir, *first, &error)) << error;
   EXPECT_EQ(fonts.draws, 2);
 
   // Another face file (longer), another character set: other names.
   const std::vector<char32_t> more = {U'A', U'B', U'C'};
-  EXPECT_NE(host::DeviceFontFileName(fonts, spec, more, &error), first);
+  EXPECT_NE(host::DeviceFontFileName(fonts, blocks, more, &error), first);
   std::ofstream(fonts.file) << "second";
-  const auto second = host::DeviceFontFileName(fonts, spec, codes, &error);
+  const auto second = host::DeviceFontFileName(fonts, blocks, codes, &error);
   ASSERT_TRUE(second) << error;
   EXPECT_NE(second, first);
-  ASSERT_TRUE(host::BuildDeviceFontFile(fonts, spec, codes, dir, *second, &error)) << error;
+  ASSERT_TRUE(host::BuildDeviceFontFile(fonts, blocks, codes, dir, *second, &error)) << error;
   EXPECT_TRUE(std::filesystem::exists(dir / *second));
   EXPECT_FALSE(std::filesystem::exists(dir / *first));
 

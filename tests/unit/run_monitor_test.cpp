@@ -139,6 +139,15 @@ struct MonitorRig : testing_rig::Rig {
       status = monitor.Poll();
     }
   }
+  // A bound 1000 x 600 game and a run with only the adventure ticked, up to
+  // its start; it then waits in its first state (nothing is claimable).
+  bool AdventureStartedOnABoundGame() {
+    game_window.GameWindowHandle = 5;
+    game_window.SetRect({0, 0, 1000, 600});
+    panel.SetChecked("选择框12", true);
+    panel.Click("按钮1");
+    return time.RunUntil([&] { return !Actions().empty() && Actions().back() == "        启动历练"; }, 20000);
+  }
   std::vector<fs::path> Reports() {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir.path))
@@ -248,12 +257,7 @@ TEST(RunMonitor, AConfirmationStaysOnTheStatusLineForTenSeconds) {
 
 TEST(RunMonitor, TheRingEndingWithoutAHandOverIsSaidAndWatched) {
   MonitorRig rig;
-  rig.game_window.GameWindowHandle = 5;
-  rig.game_window.SetRect({0, 0, 1000, 600});
-  rig.panel.SetChecked("选择框12", true);  // the adventure waits in its first state: nothing is claimable
-  rig.panel.Click("按钮1");
-  ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty() && rig.Actions().back() == "        启动历练"; },
-                                20000));
+  ASSERT_TRUE(rig.AdventureStartedOnABoundGame());
   rig.Watch(9999 * 16 / 10 + 2);  // its 9,999 ticks of 1.6 s
   EXPECT_EQ(rig.panel.Text("按钮1"), "停止");
   EXPECT_FALSE(rig.ring.Now().driver);
@@ -277,12 +281,7 @@ TEST(RunMonitor, TheRingEndingWithoutAHandOverIsSaidAndWatched) {
 
 TEST(RunMonitor, AGameWindowLostDuringARunComesFirstOnTheStatusLine) {
   MonitorRig rig;
-  rig.game_window.GameWindowHandle = 5;
-  rig.game_window.SetRect({0, 0, 1000, 600});
-  rig.panel.SetChecked("选择框12", true);
-  rig.panel.Click("按钮1");
-  ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty() && rig.Actions().back() == "        启动历练"; },
-                                20000));
+  ASSERT_TRUE(rig.AdventureStartedOnABoundGame());
   rig.Watch(37);
   EXPECT_EQ(rig.status, "运行中 | 历练 0分37秒 | 已完成 0 圈 | 游戏窗口 1000×600");
   rig.game_window.GameWindowHandle = 0;

@@ -59,6 +59,16 @@ TEST(RunSwitch, AKeyHeldElsewhereIsSimplyUnavailable) {
   rig.open.OpenBrowserKind = 1;
   EXPECT_TRUE(keys.Press(0x78));
   EXPECT_EQ(rig.placement.moves, std::vector<std::string>{"1 to -2000,-2000"});
+  EXPECT_EQ(rig.run.HotKeysElsewhere(), "热键 F11 在其他程序");
+
+  // Asked again while the other program holds it: nothing changes.
+  EXPECT_TRUE(rig.run.RegisterHotKeys(keys).empty());
+  // The other program ended: F11 is taken over, the others stay as they were.
+  keys.ReleaseElsewhere(0x7A);
+  EXPECT_EQ(rig.run.RegisterHotKeys(keys), std::vector<std::string>{"F11"});
+  EXPECT_EQ(rig.run.HotKeysElsewhere(), "");
+  EXPECT_TRUE(keys.Press(0x7A));
+  EXPECT_EQ(rig.panel.Text("按钮1"), "停止");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // chores would find them in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "screen_test_support.h"
 #include "program_fixture.h"
 
@@ -107,9 +109,12 @@ Sheet* OpenSheet() {
   // Ruffle hands the movie's trace to the console; the page shows the sheet's line as its title.
   QFile page(sheet->site.filePath("sheet.html"));
   if (!page.open(QIODevice::WriteOnly)) return fail("the page could not be written");
+  // CHENFAN_SHEET_RENDERER asks Ruffle for a renderer ("webgl", "canvas").
+  const QByteArray renderer = qgetenv("CHENFAN_SHEET_RENDERER");
   page.write("<!DOCTYPE html><html><head><script>"
              "window.RufflePlayer = window.RufflePlayer || {};"
-             "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {}, {logLevel: 'info'});"
+             "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {}, {logLevel: 'info'" +
+             (renderer.isEmpty() ? QByteArray() : ", preferredRenderer: '" + renderer + "'") + "});"
              "for (const k of ['log', 'info', 'debug', 'warn']) { const f = console[k];"
              "  console[k] = (...a) => { const t = a.join(' ');"
              "    const m = t.match(/LabelSheet: \\d+ fields/); if (m) document.title = m[0]; f.apply(console, a); }; }"
@@ -176,6 +181,19 @@ TEST_F(LabelSheet, PlaysBoundAtTheStageSizeWithEveryFieldOfTheTable) {
   for (const SheetRow& row : sheet_->rows) fields += !row.box;
   EXPECT_EQ(sheet_->browser->View()->title().toStdString(), "LabelSheet: " + std::to_string(fields) + " fields")
       << "the movie read the same table";
+  // The renderer Ruffle draws with: its canvas takes a 2D context or a WebGL one.
+  QString drawn;
+  sheet_->browser->View()->page()->runJavaScript(
+      "(() => { const p = document.querySelector('ruffle-embed, ruffle-object, ruffle-player');"
+      "  const c = p && p.shadowRoot && p.shadowRoot.querySelector('canvas');"
+      "  if (!c) return 'none';"
+      "  return c.getContext('2d') ? 'canvas' : (c.getContext('webgl2') || c.getContext('webgl')) ? 'webgl' : 'other'; })()",
+      [&](const QVariant& v) { drawn = v.toString(); });
+  ASSERT_TRUE(WaitFor([&] { return !drawn.isEmpty(); }, 5000));
+  screen_test::Measure("Ruffle renderer: %s", drawn.toUtf8().constData());
+  if (const QByteArray asked = qgetenv("CHENFAN_SHEET_RENDERER"); !asked.isEmpty()) {
+    EXPECT_EQ(drawn.toStdString(), asked.toStdString()) << "the renderer asked for";
+  }
 }
 
 // Latin text needs no device font of ours: every "OK" field draws something.
@@ -190,7 +208,7 @@ TEST_F(LabelSheet, LatinTextDraws) {
     int inked = 0;
     for (int y = row.y; y < row.y + row.px; ++y)
       for (int x = row.x; x < row.x + row.Width(); ++x) inked += stage[size_t(y) * 1000 + x] != kBackground;
-    std::printf("measure: \"OK\" in %s: %d pixels drawn\n", row.face.c_str(), inked);
+    screen_test::Measure("\"OK\" in %s: %d pixels drawn", row.face.c_str(), inked);
     EXPECT_GE(inked, 10) << "\"OK\" in " << row.face;
   }
   EXPECT_EQ(latin, 3);
@@ -221,7 +239,7 @@ TEST_F(LabelSheet, TheGreyRampCapturesAtTheExactGreys) {
     }
   }
   EXPECT_EQ(boxes, 64);
-  std::printf("measure: grey glyphs drawn in their exact grey: %d of %d\n", glyphs_exact, glyphs);
+  screen_test::Measure("grey glyphs drawn in their exact grey: %d of %d", glyphs_exact, glyphs);
 }
 
 // Each catalog label drawn at a whole pixel in 宋体, searched as a chore
@@ -270,17 +288,18 @@ TEST_F(LabelSheet, EveryWholePixelLabelIsFoundInItsColourAtItsPlace) {
   });
 
   const auto tally = [&](const char* what, auto chosen) {
-    int found = 0, placed = 0, all = 0;
-    double ms = 0;
+    int found = 0, placed = 0;
+    std::vector<double> ms;
     for (const Outcome& o : outcomes) {
       if (!chosen(*o.row)) continue;
-      ++all;
       found += o.found;
       placed += o.placed;
-      ms += o.ms;
+      ms.push_back(o.ms);
     }
-    std::printf("measure: %s: %d found of %d, %d at their place; capture + search %.2f ms a label\n", what,
-                found, all, placed, all ? ms / all : 0.0);
+    const int all = static_cast<int>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    screen_test::Measure("%s: %d found of %d, %d at their place; capture + search median %.2f ms, slowest %.2f ms",
+                         what, found, all, placed, all ? ms[ms.size() / 2] : 0.0, all ? ms.back() : 0.0);
     return std::pair{placed, all};
   };
   const auto whole_12px = [](const SheetRow& r) { return r.px == 12 && !r.half && r.face == "宋体"; };

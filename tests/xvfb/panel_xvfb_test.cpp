@@ -570,6 +570,14 @@ TEST(ControlPanel, WithoutATrayThePanelAndTheBrowsersAreMinimisedInsteadAndTheLo
   call->click();
   EXPECT_TRUE(WaitFor([&] { return w.isVisible() && !w.isMinimized(); }, 5000)) << "the panel is back";
   EXPECT_EQ(call->text().toStdString(), "隐藏辅助");
+
+  // The alarm's hour box is a number box too: "ten" is marked as read as 0.
+  auto* hour = browser->findChild<QLineEdit*>("编辑框2");
+  ASSERT_NE(hour, nullptr);
+  hour->setText("ten");
+  EXPECT_EQ(hour->property("numberMark").toString(), QStringLiteral("不是数字，读作 0"));
+  hour->setText("7");
+  EXPECT_TRUE(hour->toolTip().isEmpty());
 }
 
 TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {

@@ -1,6 +1,6 @@
 // Two profiles on one display: two programs, each on its own practice game,
-// each binds its own game window, plays the chore ticked in its own panel to
-// the hand-over, and keeps its settings, saved log and practice pages in its
+// each binds its own game window, plays a whole lap with the chore ticked in
+// its own panel, and keeps its settings, saved log and practice pages in its
 // own folders; the second one says F11 is taken; a third start on the first
 // profile hands over to it, naming the profile.
 #include <gtest/gtest.h>
@@ -60,7 +60,8 @@ size_t Count(const std::string& text, const std::string& what) {
 // open. Once bound it unchecks every chore, sets the units given (a check
 // box to 1 or 0, a combo box to a selection), saves the settings (按钮9),
 // starts the run with 按钮1 (F11 belongs to one program of the display only),
-// and prints "handed over in N ms" once its log shows LAST; it then stops the
+// and prints "handed over in N ms" once its log shows LAST twice (the lap's
+// first line again: the lap is complete); it then stops the
 // run, prints its game's state and runs until it is killed.
 int RunAsProfile(const std::vector<std::string>& args) {
   if (args.size() < 2) return 2;
@@ -109,10 +110,11 @@ int RunAsProfile(const std::vector<std::string>& args) {
   const int lines_before = w.ItemCount("列表框1");
   auto logged = [&](const std::string& last) {
     const auto lines = w.Items("列表框1");
+    int seen = 0;
     for (size_t i = lines_before; i < lines.size(); ++i)
       if (lines[i].size() >= last.size() && lines[i].compare(lines[i].size() - last.size(), last.size(), last) == 0)
-        return true;
-    return false;
+        ++seen;
+    return seen >= 2;
   };
   QElapsedTimer clock;
   clock.start();
@@ -149,6 +151,11 @@ class ProfileProgram {
   }
   bool Says(const std::string& what) { return Output().find(what) != std::string::npos; }
   qint64 Pid() const { return process_.processId(); }
+  // Ends the program as a closed panel does, at once.
+  void End() {
+    process_.kill();
+    process_.waitForFinished(10000);
+  }
   // The figure after "handed over in "; -1 when there is none.
   long long HandOverMs() {
     const size_t at = Output().find("handed over in ");
@@ -222,10 +229,10 @@ struct Chore {
   const char* box;   // the chore's check box
   const char* started;  // the line its start logs
 };
-// The arena alone, to its hand-over to the (unchecked) enhancement; research
-// alone, to its hand-over to the (unchecked) adventure.
-const Chore kArena{{"        跳过强化", "选择框2=1"}, "选择框2", "启动竞技"};
-const Chore kResearch{{"        跳过历练", "选择框5=1", "组合框10=0", "组合框11=6", "组合框30=0"}, "选择框5", "启动科技"};
+// A lap with the arena alone ticked ends where it began, at "启动竞技"; one
+// with research alone at "跳过竞技".
+const Chore kArena{{"        启动竞技", "选择框2=1"}, "选择框2", "启动竞技"};
+const Chore kResearch{{"        跳过竞技", "选择框5=1", "组合框10=0", "组合框11=6", "组合框30=0"}, "选择框5", "启动科技"};
 
 TEST(Profiles, TwoProfilesOnOneDisplayEachPlayTheirOwnGameAndKeepTheirOwnFiles) {
   SCREEN_TEST_NEEDS_PROGRAMS("xdotool");
@@ -307,9 +314,9 @@ TEST(Profiles, TwoProfilesOnOneDisplayEachPlayTheirOwnGameAndKeepTheirOwnFiles) 
   EXPECT_GE(a_ms, 0) << a.Output();
   EXPECT_GE(b_ms, 0) << b.Output();
   const auto a_use = a.Use(), b_use = b.Use();
-  screen_test::Measure("arena from 按钮1 to its hand-over: alone %lld ms (with its web engine %ld kB resident, "
-                       "%ld kB private, %.1f s processor since its start); beside the other profile's research "
-                       "%lld ms, the research %lld ms; %ld / %ld kB and %ld / %ld kB resident / private, "
+  screen_test::Measure("a lap with the arena: alone %lld ms (with its web engine %ld kB resident, "
+                       "%ld kB private, %.1f s processor since its start); beside the other profile's research lap "
+                       "%lld ms, the research lap %lld ms; %ld / %ld kB and %ld / %ld kB resident / private, "
                        "%.1f s and %.1f s processor",
                        alone_ms, alone_use.resident, alone_use.own, alone_use.cpu, a_ms, b_ms, a_use.resident,
                        a_use.own, b_use.resident, b_use.own, a_use.cpu, b_use.cpu);
@@ -337,6 +344,12 @@ TEST(Profiles, TwoProfilesOnOneDisplayEachPlayTheirOwnGameAndKeepTheirOwnFiles) 
   EXPECT_EQ(SavedLog(root / "state/chenfan/profiles" / first.toStdString()).find("F11 已被其他程序占用"), std::string::npos);
   EXPECT_NE(SavedLog(root / "state/chenfan/profiles" / second.toStdString()).find("F11 已被其他程序占用"),
             std::string::npos);
+  // The first program ends: the second takes its hot keys over and says so.
+  a.End();
+  EXPECT_TRUE(WaitFor([&] {
+    return SavedLog(root / "state/chenfan/profiles" / second.toStdString()).find("热键 F11 现在由本程序使用") !=
+           std::string::npos;
+  }, 15000)) << SavedLog(root / "state/chenfan/profiles" / second.toStdString());
   // Nothing went to the places of a program without a profile.
   EXPECT_EQ(SavedLog(root / "state/chenfan"), "");
   EXPECT_FALSE(std::filesystem::exists(root / "cache/chenfan/practice"));

@@ -61,6 +61,15 @@ fi
 export XDG_STATE_HOME="$work/state"
 export QT_QPA_PLATFORM=xcb
 export QTWEBENGINE_DISABLE_SANDBOX=1
-export QT_QUICK_BACKEND=software
-export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-first-run --disable-background-networking --disable-component-update --disable-sync"
+# The engine's software scene and no GPU, as the program runs by default. With
+# CHENFAN_TEST_GPU=1 the scene renders through OpenGL (Mesa's llvmpipe under
+# Xvfb) and the page gets WebGL, as players' machines usually give it.
+if [ "${CHENFAN_TEST_GPU:-}" = 1 ]; then
+  export QT_QUICK_BACKEND=rhi
+  gpu_flags="--ignore-gpu-blocklist"
+else
+  export QT_QUICK_BACKEND=software
+  gpu_flags="--disable-gpu"
+fi
+export QTWEBENGINE_CHROMIUM_FLAGS="$gpu_flags --no-first-run --disable-background-networking --disable-component-update --disable-sync"
 "$binary" "$@"

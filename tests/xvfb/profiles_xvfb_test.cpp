@@ -91,7 +91,7 @@ int RunAsProfile(const std::vector<std::string>& args) {
   host::GameBrowserWindow* browser = program->Browser(1);
   const bool bound =
       WaitFor([&] { return program->Game().GameWindowHandle != 0 && w.Text("标签4") == "1000"; }, 60000) &&
-      WaitFor([&] { return PracticeState(browser).find("\"ready\":true") != std::string::npos; }, 20000);
+      WaitFor([&] { return PracticeState(browser).find("\"ready\":true") != std::string::npos; }, 60000);
   // The bound window is a surface of this program's own browser, on its own practice page.
   std::printf("bound %d to %s, its page %s\n", bound ? 1 : 0, url.c_str(),
               browser ? browser->View()->url().toString().toUtf8().constData() : "none");

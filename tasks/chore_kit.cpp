@@ -22,10 +22,10 @@ std::optional<GamePoint> Find(TaskContext& ctx, const Target& target, const Wher
   const SearchRegion region = RegionOf(ctx, where);
   switch (target.kind) {
     case Target::Picture: return ctx.game.FindPicture(target.name, region, where.order);
-    case Target::Rendered: return ctx.game.FindText(target.name, target.colour, region, where.order);
+    case Target::Rendered: return ctx.game.FindText(target.name, target.colour.value, region, where.order);
     case Target::Label: break;
   }
-  return ctx.game.FindLabel(target.name, target.colour, region, where.order);
+  return ctx.game.FindLabel(target.name, target.colour.value, region, where.order);
 }
 
 bool ClickFound(TaskContext& ctx, const Target& target, GamePoint offset, const Where& where) {
@@ -58,7 +58,7 @@ std::optional<FirstFound> FindFirstInOneCapture(TaskContext& ctx, std::span<cons
                                                 const Where& where) {
   const SearchRegion within = RegionOf(ctx, where);
   std::vector<game::GlyphSearch> searches;
-  for (const Target& t : targets) searches.push_back({t.name, t.colour, within, where.order});
+  for (const Target& t : targets) searches.push_back({t.name, t.colour.value, within, where.order});
   const Where whole{where.base};
   const std::optional<game::GlyphHit> hit = ctx.game.FindFirstGlyphInOneCapture(RegionOf(ctx, whole), searches);
   if (!hit) return std::nullopt;
@@ -79,6 +79,27 @@ GamePoint OffsetBySelection(TaskContext& ctx, const char* combo, std::span<const
 bool LimitReached(double done, std::string_view limit) {
   // Written as a difference with a small tolerance, as the panel's numbers are reals.
   return done - panel::TextToNumber(limit) >= -0.0000001;
+}
+
+bool Reached(Counter& count, int32_t limit) {
+  if (count < limit) return false;
+  count = 0;
+  return true;
+}
+
+bool Counted(Counter& count, int32_t limit) {
+  ++count;
+  return Reached(count, limit);
+}
+
+bool Reached(Counter& count, std::string_view limit) {
+  if (!LimitReached(count, limit)) return false;
+  count = 0;
+  return true;
+}
+
+void StartStep(TaskContext& ctx, StepRoutine step) {
+  ctx.time.StartThread([ctx, step]() mutable { step(ctx); });
 }
 
 int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in) {

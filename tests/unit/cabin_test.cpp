@@ -23,7 +23,7 @@ TEST(Cabin, OpensTheShipAndClicksTheFirstPlaceOnTheThirdTick) {
   for (int32_t tick = 1; tick <= 3; ++tick) {
     tasks::CabinFirstPlace(ctx);
     EXPECT_EQ(rig.states.CabinState, tick < 3 ? 2 : 3) << "tick " << tick;
-    EXPECT_EQ(rig.states.cabin.CabinWaitCount, tick < 3 ? tick : 0) << "tick " << tick;
+    EXPECT_EQ(rig.states.cabin.waited, tick < 3 ? tick : 0) << "tick " << tick;
     EXPECT_EQ(rig.game.Clicks().size(), tick < 3 ? 1u : 2u) << "tick " << tick;
   }
   ASSERT_EQ(rig.game.Clicks().size(), 2u);
@@ -50,7 +50,7 @@ TEST(Cabin, AGreyUpgradeGoesOnToTheNextPlaceAtItsOffset) {
     rig.game.Show("ship");
     rig.states.CabinState = c.state;
     auto ctx = rig.Context();
-    tasks::CabinNextPlaceAt(ctx, c.state);
+    tasks::CabinNextPlaceAt(ctx, tasks::CabinStep(c.state));
     EXPECT_EQ(rig.states.CabinState, c.state + 1) << c.state;
     EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{c.place}) << c.state;
   }
@@ -62,7 +62,7 @@ TEST(Cabin, AnOrangeUpgradeIsClickedUntilItTurnsGrey) {
   rig.game.SetCounter("cabin_offer", 2);
   rig.states.CabinState = 6;
   auto ctx = rig.Context();
-  for (int tick = 0; tick < 3; ++tick) tasks::CabinNextPlaceAt(ctx, 6);
+  for (int tick = 0; tick < 3; ++tick) tasks::CabinNextPlaceAt(ctx, tasks::CabinStep::kToPlace5);
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"upgrade", "upgrade", "place5"}));
   EXPECT_EQ(rig.game.Counter("cabin_upgrades"), 2);
   EXPECT_EQ(rig.states.CabinState, 7);
@@ -77,7 +77,7 @@ TEST(Cabin, WithoutTheOrangeCostOrAnyButtonThePlaceIsLeftUnclicked) {
     rig.game.Show(screen);
     rig.states.CabinState = 3;
     auto ctx = rig.Context();
-    tasks::CabinNextPlaceAt(ctx, 3);
+    tasks::CabinNextPlaceAt(ctx, tasks::CabinStep::kToPlace2);
     EXPECT_EQ(rig.states.CabinState, 4) << screen;
     EXPECT_TRUE(rig.game.Clicks().empty()) << screen;
   }

@@ -47,9 +47,9 @@ TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
     int32_t state, exit;
   };
   const Case cases[] = {
-      {tasks::GoldMineSweepYellow, &ChoreStates::GoldMine::MineAreaCount1, 2, 7},
-      {tasks::GoldMineSweepGreen, &ChoreStates::GoldMine::MineAreaCount2, 8, 9},
-      {tasks::GoldMineSweepRed, &ChoreStates::GoldMine::MineAreaCount3, 10, 3},
+      {tasks::GoldMineSweepYellow, &ChoreStates::GoldMine::yellow_areas, 2, 7},
+      {tasks::GoldMineSweepGreen, &ChoreStates::GoldMine::green_areas, 8, 9},
+      {tasks::GoldMineSweepRed, &ChoreStates::GoldMine::red_areas, 10, 3},
   };
   Strings areas = {""};
   for (int n = 1; n <= 10; ++n) areas.push_back((n < 10 ? "0" : "") + std::to_string(n));
@@ -93,7 +93,7 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
     tasks::GoldMineSweepYellow(ctx);
     EXPECT_EQ(rig.game.Hits(), c.hits);
     EXPECT_EQ(rig.states.GoldMineState, c.state);
-    EXPECT_EQ(rig.states.gold_mine.MineAreaCount1, c.changes);
+    EXPECT_EQ(rig.states.gold_mine.yellow_areas, c.changes);
   }
   // The double click opened the mine; its "占领" is the next tick's.
   Rig rig(kScenes);
@@ -155,7 +155,7 @@ TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
     auto ctx = rig.Context(&ChoreStates::GoldRenewState);
     tasks::GoldRenewTake1(ctx);
     EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.gold_mine.RenewOccupyCount1, c.misses);
+    EXPECT_EQ(rig.states.gold_mine.occupy_misses1, c.misses);
     EXPECT_EQ(rig.states.GoldRenewState, 5);
     const Strings s = rig.game.Searches();
     EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const std::string& x) { return x.rfind("picture MineMark", 0) == 0; }),
@@ -178,13 +178,13 @@ TEST(GoldMine, CountersGiveUpAtTheirLimits) {
   using S = ChoreStates;
   using G = ChoreStates::GoldMine;
   const Case cases[] = {
-      {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::UnownedMineCount, 16, 3, 0},
-      {tasks::GoldRenewAnswer1, &S::GoldRenewState, 4, &G::RenewAnswerCount1, 6, 12, 0},
-      {tasks::GoldRenewAnswer2, &S::GoldRenewState, 10, &G::RenewAnswerCount2, 6, 12, 0},
-      {tasks::GoldRenewTake1, &S::GoldRenewState, 5, &G::RenewOccupyCount1, 8, 12, 0},
-      {tasks::GoldRenewTake2, &S::GoldRenewState, 11, &G::RenewOccupyCount2, 8, 12, 0},
-      {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::RenewWaitCount, 6, 9, 0},
-      {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::RenewGiveUpCount, 7, 12, 1},
+      {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::unowned_looks, 16, 3, 0},
+      {tasks::GoldRenewAnswer1, &S::GoldRenewState, 4, &G::answer_waits1, 6, 12, 0},
+      {tasks::GoldRenewAnswer2, &S::GoldRenewState, 10, &G::answer_waits2, 6, 12, 0},
+      {tasks::GoldRenewTake1, &S::GoldRenewState, 5, &G::occupy_misses1, 8, 12, 0},
+      {tasks::GoldRenewTake2, &S::GoldRenewState, 11, &G::occupy_misses2, 8, 12, 0},
+      {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::renew_waits, 6, 9, 0},
+      {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::give_up_misses, 7, 12, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -217,11 +217,11 @@ TEST(GoldMine, GiveUpAtTheLimitWithGiveUpShowingEndsWaiting) {
     rig.game.Show("mine_map");
     rig.game.SetCounter("mine_area", c.area);
     rig.states.GoldRenewState = 13;
-    rig.states.gold_mine.RenewGiveUpCount = 6;
+    rig.states.gold_mine.give_up_misses = 6;
     auto ctx = rig.Context(&ChoreStates::GoldRenewState);
     tasks::GoldRenewGiveUp(ctx);
     EXPECT_EQ(rig.states.GoldRenewState, c.state);
-    EXPECT_EQ(rig.states.gold_mine.RenewGiveUpCount, c.misses);
+    EXPECT_EQ(rig.states.gold_mine.give_up_misses, c.misses);
     EXPECT_TRUE(rig.game.Hits().empty()) << "\"放弃\" is not clicked";
   }
 }

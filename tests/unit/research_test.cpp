@@ -58,14 +58,14 @@ TEST(Research, EachPriorityClicksBelowItsNameAndMovesOn) {
     rig.game.Show("research");
     rig.panel.SetSelection(c.combo, c.selection);
     auto ctx = rig.Context();
-    tasks::ResearchPriorityAt(ctx, c.state);
+    tasks::ResearchPriorityAt(ctx, tasks::ResearchStep(c.state));
     EXPECT_EQ(rig.states.ResearchState, c.next) << c.combo;
     EXPECT_EQ(rig.game.Hits(), c.hits) << c.combo;
   }
   Rig away(kScenes);  // the list is not open: on to the next priority all the same
   auto ctx = away.Context();
   away.panel.SetSelection("组合框11", 0);
-  tasks::ResearchPriorityAt(ctx, 7);
+  tasks::ResearchPriorityAt(ctx, tasks::ResearchStep::kSecondPriority);
   EXPECT_EQ(away.states.ResearchState, 8);
   EXPECT_TRUE(away.game.Clicks().empty());
 }

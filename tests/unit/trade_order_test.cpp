@@ -49,8 +49,8 @@ TEST(TradeOrder, BandsAndScanOrdersChangeTogetherEveryTick) {
   auto ctx = rig.Context(&ChoreStates::OrderState);
   for (int tick = 0; tick < 5; ++tick) tasks::OrderPick(ctx);
   EXPECT_EQ(rig.game.Hits(), (Strings{"order_p", "order_q", "order_u", "order_t2", "order_p"}));
-  EXPECT_EQ(rig.states.order.OrderBandCycle, 1);
-  EXPECT_EQ(rig.states.order.OrderScanCycle, 1);
+  EXPECT_EQ(rig.states.order.band_cycle, 1);
+  EXPECT_EQ(rig.states.order.scan_cycle, 1);
   EXPECT_EQ(rig.states.OrderState, 2);
 }
 
@@ -90,7 +90,7 @@ TEST(TradeOrder, CloseSpendsExactlyThreeEscapes) {
   }
   EXPECT_EQ(rig.game.Log(), (Strings{"key Escape", "key Escape", "key Escape"}));
   EXPECT_EQ(rig.game.Shown(), "main");
-  EXPECT_EQ(rig.states.order.OrderCloseCount, 0);
+  EXPECT_EQ(rig.states.order.escapes, 0);
 }
 
 TEST(TradeOrder, AWholeRunUnderTheRingHandsOverToTheArena) {

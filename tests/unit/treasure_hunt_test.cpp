@@ -62,7 +62,7 @@ TEST(TreasureHunt, FindOfferGivesUpAfterSixEmptyTicksInARow) {
     rig.game.Show(t.screen);
     tasks::TreasureFindOffer(ctx);
     EXPECT_EQ(rig.states.TreasureState, t.state);
-    EXPECT_EQ(rig.states.treasure.TreasureMissCount, t.misses);
+    EXPECT_EQ(rig.states.treasure.misses, t.misses);
     if (t.hit) hits.push_back(t.hit);
     EXPECT_EQ(rig.game.Hits(), hits);
   }
@@ -85,11 +85,11 @@ TEST(TreasureHunt, FindOfferSeesTheOfferOrTakesTheWayToIt) {
     Rig rig(kScenes, "screen reef_only over=sea\npicture TreasureMark4 at=600,320 name=reef\n");
     rig.game.Show(c.screen);
     rig.states.TreasureState = 2;
-    rig.states.treasure.TreasureMissCount = 4;
+    rig.states.treasure.misses = 4;
     auto ctx = rig.Context();
     tasks::TreasureFindOffer(ctx);
     EXPECT_EQ(rig.states.TreasureState, c.state) << c.screen;
-    EXPECT_EQ(rig.states.treasure.TreasureMissCount, 0) << c.screen;
+    EXPECT_EQ(rig.states.treasure.misses, 0) << c.screen;
     EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
     EXPECT_EQ(rig.Actions(), c.lines) << c.screen;
   }

@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -84,27 +85,14 @@ TEST(Cabin, WithoutTheOrangeCostOrAnyButtonThePlaceIsLeftUnclicked) {
 }
 
 TEST(Cabin, TheLastPlaceUpgradesThenClicksTheZeroDigits) {
-  struct Case {
-    const char* screen;
-    int offer;
-    std::vector<std::string> hits;
-    int32_t state;
+  const testing_rig::StepCase cases[] = {
+      {"ship", {{"cabin_offer", 1}}, 12, {"upgrade"}},
+      {"ship", {{"cabin_offer", 0}}, 13, {"zero1", "zero2"}},
+      {"sea", {{"cabin_offer", 0}}, 13, {}},  // no button at all: the same clicks, nothing found
   };
-  const Case cases[] = {
-      {"ship", 1, {"upgrade"}, 12},
-      {"ship", 0, {"zero1", "zero2"}, 13},
-      {"sea", 0, {}, 13},  // no button at all: the same clicks, nothing found
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("cabin_offer", c.offer);
-    rig.states.CabinState = 12;
-    auto ctx = rig.Context();
-    tasks::CabinLastPlace(ctx);
-    EXPECT_EQ(rig.states.CabinState, c.state) << c.screen << " " << c.offer;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen << " " << c.offer;
-  }
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &tasks::ChoreStates::CabinState, .from = 12, .step = tasks::CabinLastPlace},
+      cases);
 }
 
 TEST(Cabin, AWholeShipUnderTheRing) {

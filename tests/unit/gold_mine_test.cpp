@@ -6,6 +6,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -71,30 +72,22 @@ TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
 }
 
 TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
-  struct Case {
-    int occupy_shown, area;
-    Strings hits;
-    int32_t state, changes;
+  const testing_rig::StepCase cases[] = {
+      {"mine_map", {{"occupy_shown", 1}, {"mine_area", 2}}, 5, {"占领"}},
+      {"mine_map", {{"occupy_shown", 0}, {"mine_area", 2}}, 2, {"yellow_mine", "yellow_mine", "yellow_mine"}},
+      {"mine_map", {{"occupy_shown", 0}, {"mine_area", 5}}, 2,
+       {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"}},
   };
-  const Case cases[] = {
-      {1, 2, {"占领"}, 5, 0},
-      {0, 2, {"yellow_mine", "yellow_mine", "yellow_mine"}, 2, 0},
-      {0, 5, {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"}, 2, 1},
+  // Only an area change is counted.
+  auto changes = [](Rig& rig, const testing_rig::StepCase& c) {
+    EXPECT_EQ(rig.states.gold_mine.yellow_areas, c.hits.back() == "转到区域" ? 1 : 0);
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.state);
-    Rig rig(kScenes, "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
-                     "label 占领 colour=255,255,255 at=150,240\n");  // white: not the one to take
-    rig.game.Show("mine_map");
-    rig.game.SetCounter("occupy_shown", c.occupy_shown);
-    rig.game.SetCounter("mine_area", c.area);
-    rig.states.GoldMineState = 2;
-    auto ctx = rig.Context(&ChoreStates::GoldMineState);
-    tasks::GoldMineSweepYellow(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.GoldMineState, c.state);
-    EXPECT_EQ(rig.states.gold_mine.yellow_areas, c.changes);
-  }
+  testing_rig::RunStepCases({.scenes = kScenes,
+                             .extra = "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
+                                      "label 占领 colour=255,255,255 at=150,240\n",  // white: not the one to take
+                             .state = &ChoreStates::GoldMineState, .from = 2, .step = tasks::GoldMineSweepYellow,
+                             .check = changes},
+                            cases);
   // The double click opened the mine; its "占领" is the next tick's.
   Rig rig(kScenes);
   rig.game.Show("mine_map");

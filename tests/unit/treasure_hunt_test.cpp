@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -13,30 +14,22 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 const std::vector<std::string> kScenes = {"main", "treasure"};
 
 TEST(TreasureHunt, OpenClicksEachFrameCornerFoundAndLogsEach) {
-  struct Case {
-    const char* screen;
-    int hunts;  // the way in shows TreasureMark1 before the first hunt, TreasureMark2 after
-    std::vector<std::string> hits;
+  // The way in shows TreasureMark1 before the first hunt, TreasureMark2 after.
+  const testing_rig::StepCase cases[] = {
+      {"main", {{"hunts", 0}}, 2, {"treasure"}},
+      {"main", {{"hunts", 1}}, 2, {"treasure"}},
+      {"corners", {{"hunts", 0}}, 2, {"corner1", "corner2"}},  // both found: both clicked, both logged
+      {"sea", {{"hunts", 0}}, 2, {}},                           // on to the offer anyway
   };
-  const Case cases[] = {
-      {"main", 0, {"treasure"}},
-      {"main", 1, {"treasure"}},
-      {"corners", 0, {"corner1", "corner2"}},  // both found: both clicked, both logged
-      {"sea", 0, {}},                           // on to the offer anyway
+  auto logged = [](Rig& rig, const testing_rig::StepCase& c) {
+    EXPECT_EQ(rig.Actions(), std::vector<std::string>(c.hits.size(), "        打开寻宝"));
   };
-  for (const Case& c : cases) {
-    Rig rig(kScenes,
-            "screen corners over=sea\npicture TreasureMark1 at=100,100 name=corner1\n"
-            "picture TreasureMark2 at=300,300 name=corner2\n");
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("hunts", c.hunts);
-    rig.states.TreasureState = 1;
-    auto ctx = rig.Context();
-    tasks::TreasureOpen(ctx);
-    EXPECT_EQ(rig.states.TreasureState, 2) << c.screen << " " << c.hunts;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen << " " << c.hunts;
-    EXPECT_EQ(rig.Actions(), std::vector<std::string>(c.hits.size(), "        打开寻宝")) << c.screen << " " << c.hunts;
-  }
+  testing_rig::RunStepCases({.scenes = kScenes,
+                             .extra = "screen corners over=sea\npicture TreasureMark1 at=100,100 name=corner1\n"
+                                      "picture TreasureMark2 at=300,300 name=corner2\n",
+                             .state = &tasks::ChoreStates::TreasureState, .from = 1, .step = tasks::TreasureOpen,
+                             .check = logged},
+                            cases);
 }
 
 TEST(TreasureHunt, FindOfferGivesUpAfterSixEmptyTicksInARow) {

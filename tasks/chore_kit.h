@@ -68,20 +68,20 @@ struct Where {
   enum Base { Screen, GameWindow };
   Base base = Screen;
   int dw = 0, dh = 0;
-  int order = kBottomUp;
+  ScanOrder order = kBottomUp;
   int dx = 0, dy = 0;
 };
 
 inline constexpr Where kScreen{};
 // The game window's size from (1, 1), rows bottom to top.
 inline constexpr Where kGameWindow{Where::GameWindow};
-constexpr Where InGameWindow(int dw = 0, int dh = 0, int order = kBottomUp) {
+constexpr Where InGameWindow(int dw = 0, int dh = 0, ScanOrder order = kBottomUp) {
   return {Where::GameWindow, dw, dh, order};
 }
-constexpr Where OnScreen(int order) { return {Where::Screen, 0, 0, order}; }
+constexpr Where OnScreen(ScanOrder order) { return {Where::Screen, 0, 0, order}; }
 // The game window's region from (x, y), its size grown by (dw, dh): the band
 // (1, 411, W-1, H-411) is InGameWindowAt(1, 411, -1, -411).
-constexpr Where InGameWindowAt(int x, int y, int dw, int dh, int order = kBottomUp) {
+constexpr Where InGameWindowAt(int x, int y, int dw, int dh, ScanOrder order = kBottomUp) {
   return {Where::GameWindow, dw, dh, order, x - 1, y - 1};
 }
 

@@ -26,7 +26,7 @@ constexpr Where kEntryBands[] = {
     InGameWindowAt(1, 288, -1, -411),
     InGameWindowAt(1, 1, -1, -411),
 };
-constexpr int kEntryOrders[] = {kTopDown, kBottomUp, kRings, kRightLeft};
+constexpr ScanOrder kEntryOrders[] = {kTopDown, kBottomUp, kRings, kRightLeft};
 constexpr int32_t kPairs = static_cast<int32_t>(std::size(kEntryBands));
 static_assert(std::size(kEntryOrders) == std::size(kEntryBands));
 

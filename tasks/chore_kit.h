@@ -170,8 +170,8 @@ template <class Row, size_t N>
 const Row* RowOf(const TaskContext& ctx, const Row (&rows)[N]) {
   return EntryAt(rows, ctx.row - 1);
 }
-// Every row's state variable moved to `state` (a step that does not know
-// which row runs it moves them all).
+// Every row's state variable moved to `state` (a step that acts for the
+// whole chore, such as opening its window, moves them all).
 template <class Row, size_t N, class State>
 void AllRows(TaskContext& ctx, const Row (&rows)[N], State state) {
   for (const Row& row : rows) Go(ctx.states.*row.state, state);

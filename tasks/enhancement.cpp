@@ -38,8 +38,9 @@ struct EnhanceRow {
   EnhanceStep finished;  // where a finished row goes (row 4 first closes open windows)
 };
 
-// The open-list step does not know which row runs it, so it moves all four;
-// a row's predecessor sets it to kOpenList when starting it anyway.
+// The open-list step moves all four rows, whichever of them runs it: the
+// list opens once for the chore, and a row's predecessor sets it to
+// kOpenList when starting it anyway.
 using E = ChoreStates::Enhancement;
 constexpr EnhanceRow kRows[] = {
     {&ChoreStates::EnhanceRow1State, "组合框2", "组合框3", "编辑框10", "标签24", &E::row1, S::kHandOver},

@@ -22,6 +22,7 @@ using D = DriverId;
 constexpr int64_t kLong = 999999, kAdventureTicks = 9999, kVeryLong = 9999999;
 constexpr WaitKind kSleep = WaitKind::Sleep, kPump = WaitKind::Pumping;
 
+// A named state as the number the tables hold.
 template <class State>
 constexpr int32_t N(State state) {
   return StateNumber(state);

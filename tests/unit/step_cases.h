@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ struct StepCase {
   int32_t state;                                     // the chore's state after the step
   std::vector<std::string> hits;                     // what the step's clicks hit, in order
   std::string scene = "";                            // the case's own scene lines
+  std::optional<std::vector<std::string>> lines = {};  // the log lines it wrote, when checked
 };
 
 // Where and what a table of step cases runs: the scene files and the case's
@@ -55,6 +57,9 @@ inline void RunStepCases(const StepUnderTest& under, std::span<const StepCase> c
     under.step(ctx);
     EXPECT_EQ(rig.states.*under.state, c.state);
     EXPECT_EQ(rig.game.Hits(), c.hits);
+    if (c.lines) {
+      EXPECT_EQ(rig.Actions(), *c.lines);
+    }
     if (under.check) under.check(rig, c);
   }
 }

@@ -63,29 +63,20 @@ TEST(TreasureHunt, FindOfferGivesUpAfterSixEmptyTicksInARow) {
 }
 
 TEST(TreasureHunt, FindOfferSeesTheOfferOrTakesTheWayToIt) {
-  struct Case {
-    const char* screen;
-    int32_t state;
-    std::vector<std::string> hits;
-    std::vector<std::string> lines;
+  using Lines = std::vector<std::string>;
+  const testing_rig::StepCase cases[] = {
+      {"treasure", {}, 3, {}, "", Lines{"        无阅历刷新关闭"}},
+      {"treasure_chart", {}, 2, {"island"}, "", Lines{}},  // TreasureMark3 before TreasureMark4
+      {"reef_only", {}, 2, {"reef"}, "", Lines{}},
   };
-  const Case cases[] = {
-      {"treasure", 3, {}, {"        无阅历刷新关闭"}},
-      {"treasure_chart", 2, {"island"}, {}},  // TreasureMark3 before TreasureMark4
-      {"reef_only", 2, {"reef"}, {}},
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes, "screen reef_only over=sea\npicture TreasureMark4 at=600,320 name=reef\n");
-    rig.game.Show(c.screen);
-    rig.states.TreasureState = 2;
-    rig.states.treasure.misses = 4;
-    auto ctx = rig.Context();
-    tasks::TreasureFindOffer(ctx);
-    EXPECT_EQ(rig.states.TreasureState, c.state) << c.screen;
-    EXPECT_EQ(rig.states.treasure.misses, 0) << c.screen;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
-    EXPECT_EQ(rig.Actions(), c.lines) << c.screen;
-  }
+  // Four empty ticks before: anything seen starts the count again.
+  testing_rig::RunStepCases(
+      {.scenes = kScenes,
+       .extra = "screen reef_only over=sea\npicture TreasureMark4 at=600,320 name=reef\n",
+       .state = &tasks::ChoreStates::TreasureState, .from = 2, .step = tasks::TreasureFindOffer,
+       .prepare = [](Rig& rig) { rig.states.treasure.misses = 4; },
+       .check = [](Rig& rig, const testing_rig::StepCase&) { EXPECT_EQ(rig.states.treasure.misses, 0); }},
+      cases);
 }
 
 TEST(TreasureHunt, RefreshTheOfferOfTheSelectedRadio) {

@@ -22,10 +22,10 @@ std::optional<GamePoint> Find(TaskContext& ctx, const Target& target, const Wher
   const SearchRegion region = RegionOf(ctx, where);
   switch (target.kind) {
     case Target::Picture: return ctx.game.FindPicture(target.name, region, where.order);
-    case Target::Rendered: return ctx.game.FindText(target.name, target.colour.value, region, where.order);
+    case Target::Rendered: return ctx.game.FindText(target.name, target.colour, region, where.order);
     case Target::Label: break;
   }
-  return ctx.game.FindLabel(target.name, target.colour.value, region, where.order);
+  return ctx.game.FindLabel(target.name, target.colour, region, where.order);
 }
 
 bool ClickFound(TaskContext& ctx, const Target& target, GamePoint offset, const Where& where) {
@@ -58,7 +58,7 @@ std::optional<FirstFound> FindFirstInOneCapture(TaskContext& ctx, std::span<cons
                                                 const Where& where) {
   const SearchRegion within = RegionOf(ctx, where);
   std::vector<game::GlyphSearch> searches;
-  for (const Target& t : targets) searches.push_back({t.name, t.colour.value, within, where.order});
+  for (const Target& t : targets) searches.push_back({t.name, t.colour, within, where.order});
   const Where whole{where.base};
   const std::optional<game::GlyphHit> hit = ctx.game.FindFirstGlyphInOneCapture(RegionOf(ctx, whole), searches);
   if (!hit) return std::nullopt;

@@ -17,9 +17,9 @@ namespace {
 
 const QString kScenes = QStringLiteral(":/assets/practice/scenes");
 
-// A label's 1-bit ink in white on a clear ground, cut to the ink; the page
-// tints it to the colour a scene asks for.
-QImage LabelMask(platform::Fonts& fonts, const std::string& face, const PracticeLabel& label) {
+// A label's 1-bit ink in white on a clear ground, cut to the ink; `ink` gets
+// the ink's box within the text's glyph box.
+QImage LabelMask(platform::Fonts& fonts, const std::string& face, const PracticeLabel& label, QRect* ink) {
   const platform::FontSpec font{face, label.height};
   const auto size = fonts.Measure(font, label.text, 0);
   if (!size) return {};
@@ -27,14 +27,14 @@ QImage LabelMask(platform::Fonts& fonts, const std::string& face, const Practice
   if (!red) return {};
   QImage image(size->width, size->height, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  QRect ink;
+  *ink = QRect();
   for (int y = 0; y < size->height; ++y)
     for (int x = 0; x < size->width; ++x)
       if ((*red)[size_t(y) * size->width + x] == 0xFF0000) {
         image.setPixel(x, y, qRgb(255, 255, 255));
-        ink |= QRect(x, y, 1, 1);
+        *ink |= QRect(x, y, 1, 1);
       }
-  return ink.isEmpty() ? QImage() : image.copy(ink);
+  return ink->isEmpty() ? QImage() : image.copy(*ink);
 }
 
 // A stored picture with its key colour clear.
@@ -103,7 +103,8 @@ PracticeGame::PracticeGame(platform::Fonts& fonts, const std::string& face,
     return;
   }
   bool ok = Write(dir, QStringLiteral("practice.html"), Resource(QStringLiteral(":/assets/practice/practice.html"))) &&
-            Write(dir, QStringLiteral("practice.js"), Resource(QStringLiteral(":/assets/practice/practice.js")));
+            Write(dir, QStringLiteral("practice.swf"), Resource(QStringLiteral(":/assets/practice/practice.swf")));
+  QFile::remove(dir.filePath(QStringLiteral("practice.js")));  // the page of earlier versions
 
   std::vector<PracticeLabel> all = labels;
   std::set<std::string> known;
@@ -117,13 +118,21 @@ PracticeGame::PracticeGame(platform::Fonts& fonts, const std::string& face,
   }
   ok = ok && Write(dir, QStringLiteral("scenes.list"), scene_files.join(QLatin1Char('\n')).toUtf8());
 
+  // Each label's ink box; the movie draws 12-px labels as device text and
+  // shows the program's own drawing of the others.
   QByteArray label_list;
   for (size_t i = 0; ok && i < all.size(); ++i) {
-    const QString file = QStringLiteral("label-%1.png").arg(i);
-    const QImage mask = LabelMask(fonts, face, all[i]);
+    QRect ink;
+    const QImage mask = LabelMask(fonts, face, all[i], &ink);
     if (mask.isNull()) continue;  // a text the face cannot draw is left out, not fatal
-    ok = WriteImage(dir, file, mask);
-    label_list += file.toUtf8() + '\t' + QByteArray::fromStdString(all[i].text) + '\n';
+    label_list += QByteArray::fromStdString(all[i].text) + '\t' + QByteArray::number(all[i].height) + '\t' +
+                  QStringLiteral("%1,%2,%3,%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height()).toUtf8();
+    if (all[i].height != 12) {
+      const QString file = QStringLiteral("label-%1.png").arg(i);
+      ok = WriteImage(dir, file, mask);
+      label_list += '\t' + file.toUtf8();
+    }
+    label_list += '\n';
   }
   ok = ok && Write(dir, QStringLiteral("labels.list"), label_list);
   for (const PracticePicture& p : pictures)

@@ -1,7 +1,7 @@
 // The offline practice game: a page with the game's screens that the chores
 // know, served from 127.0.0.1, so a player (and the tests) can watch the
 // assistant work without the real game's servers. The screens are the scene
-// files of assets/practice/scenes; the page plays them. Its address stays the
+// files of assets/practice/scenes; the page's Flash movie plays them. Its address stays the
 // same from start to start while its port is free.
 #pragma once
 
@@ -31,13 +31,14 @@ struct PracticePicture {
 
 class PracticeGame {
  public:
-  // Writes the page, its script, the scene files, a 1-bit mask of every
-  // label in `labels` and in the scene files (drawn in `face` by `fonts`, as
-  // the game draws them) and the `pictures` into `folder` (the user's cache
-  // folder ~/.cache/chenfan/practice when empty; a profile's own folder
-  // otherwise, so two programs never rewrite the pages the other serves),
-  // rewritten at every start, and serves it. Empty Url() when that fails;
-  // Error() then says why.
+  // Writes the page, its Flash movie, the scene files, labels.list (the ink
+  // box of every label in `labels` and in the scene files, drawn in `face` by
+  // `fonts` as the game draws them; for a label not 12 px high also a 1-bit
+  // mask, which the game's device font cannot draw) and the `pictures` into
+  // `folder` (the user's cache folder ~/.cache/chenfan/practice when empty; a
+  // profile's own folder otherwise, so two programs never rewrite the pages
+  // the other serves), rewritten at every start, and serves it. Empty Url()
+  // when that fails; Error() then says why.
   PracticeGame(platform::Fonts& fonts, const std::string& face, const std::vector<PracticeLabel>& labels,
                const std::vector<PracticePicture>& pictures, const QString& folder = {});
 

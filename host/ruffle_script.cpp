@@ -44,6 +44,32 @@ const char kLoader[] = R"js((function () {
     defaults.defaultFonts = {sans: ["宋体"], serif: ["宋体"], typewriter: ["宋体"]};
   }
   window.RufflePlayer.config = Object.assign(defaults, window.RufflePlayer.config || {});
+  // Ruffle hands a movie the keys only while it holds the page's focus: it
+  // takes it from a click or a focusin event, and loses it when the
+  // focus leaves. A game takes the keys posted to it whether it was clicked
+  // or not, and while its window is inactive or covered. So a movie that has
+  // loaded gets the focus, unless something else on the page holds it (a
+  // text box the player types into), and keeps it while the focus goes
+  // nowhere else on the page (the window deactivated, a click on the page's
+  // background); a text box of the page clicked still takes it.
+  const isMovie = function (node) { return !!node && /^RUFFLE-/.test(node.tagName || ""); };
+  document.addEventListener("loadeddata", function (event) {
+    const movie = event.target;
+    if (!isMovie(movie)) return;
+    // Ruffle sends this from inside its player, which cannot take the focus
+    // event until it returns.
+    setTimeout(function () {
+      const active = document.activeElement;
+      if (active && active !== document.body && active !== document.documentElement) return;
+      movie.focus({preventScroll: true});
+      // In an inactive window the browser holds the focus event back until
+      // the window is activated, which for a game window may be never.
+      if (!document.hasFocus()) movie.dispatchEvent(new FocusEvent("focusin"));
+    }, 0);
+  }, true);
+  document.addEventListener("focusout", function (event) {
+    if (isMovie(event.target) && !event.relatedTarget) event.stopPropagation();
+  }, true);
   const load = function () {
     const script = document.createElement("script");
     script.src = base + "ruffle.js";

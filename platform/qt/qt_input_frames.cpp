@@ -60,7 +60,7 @@ double InputFrames::WaitForFrame(WindowHandle root, int bound_ms) {
   const Clock::time_point end = start + std::chrono::milliseconds(bound_ms);
   bool framed = false;
   while (Clock::now() < end) {
-    if (w->pending <= 0 && w->frames > w->at_input) {
+    if (w->pending <= 0 && w->frames >= w->at_input + kFramesAfterInput) {
       framed = true;
       break;
     }

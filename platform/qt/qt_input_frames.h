@@ -3,7 +3,7 @@
 // frame or more after that; a capture taken in between shows the frame from
 // before the input, and a search in it answers for a screen that is gone. A
 // capture that follows input waits, with a bound, until the widget that took
-// the input has rendered a frame since.
+// the input has rendered kFramesAfterInput frames since.
 //
 // A web view renders each new frame of its page from a timer of its input
 // widget (a QQuickWidget): those timer events are the frames counted. Paint
@@ -25,6 +25,11 @@ namespace platform::qt {
 class InputFrames {
  public:
   static constexpr int kBoundMs = 200;
+  // Frames the receiver renders after the input before a capture goes on. A
+  // page that draws in its input handler shows the answer in the next one; the
+  // Flash player draws it on its own tick of the page's animation frames, so
+  // its picture of the answer reaches the view a frame later.
+  static constexpr uint64_t kFramesAfterInput = 2;
 
   // Any thread: input for the window `root` (a widget's own handle) was posted.
   void Posted(WindowHandle root);

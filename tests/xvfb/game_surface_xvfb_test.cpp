@@ -1,9 +1,10 @@
-// A page in a real web view, as the program treats a game surface: its
-// pixels are captured, and clicks, keys and typed text posted with the
-// background input object reach it, while its window is plainly shown,
-// covered by another program's window, and moved off screen; the real
-// pointer stays put; and chores capturing while the UI thread captures too
-// never bring the program to a stop.
+// A game surface in a real web view, as the program treats it: its pixels are
+// captured, and clicks, keys and typed text posted with the background input
+// object reach it, while its window is plainly shown, covered by another
+// program's window, and moved off screen; the real pointer stays put; and
+// chores capturing while the UI thread captures too never bring the program
+// to a stop. The surface is a page that draws itself, and a Flash movie
+// (tests/movies/InputEvents.hx) played by Ruffle, as the game is.
 #include <gtest/gtest.h>
 
 #include "screen_test_support.h"
@@ -16,15 +17,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include "host/ruffle_script.h"
+#include "host/ruffle_server.h"
 #include "input/background_input.h"
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_time_threads.h"
@@ -38,21 +43,37 @@ using screen_test::OnWorker;
 using screen_test::Pause;
 using screen_test::WaitFor;
 
+// Both surfaces report the same lines to the console: "mousedown X,Y",
+// "mouseup X,Y", "click X,Y", "dblclick X,Y", "keydown KEY" (the DOM's key
+// names, " shift" / " ctrl" added), "value TEXT" (the text box at 500..699,
+// 400..429); and a red box (200,40,40) at 100..149, 100..129.
 const char* kPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"></head>
 <body style="margin:0;width:800px;height:600px;background:#dde">
 <input id="field" style="position:absolute;left:500px;top:400px;width:200px;height:30px">
 <div style="position:absolute;left:100px;top:100px;width:50px;height:30px;background:rgb(200,40,40)"></div>
 <script>
 for (const t of ['mousedown', 'mouseup', 'click', 'dblclick'])
-  document.addEventListener(t, e => console.log(t + ' ' + e.clientX + ',' + e.clientY + (e.detail > 1 ? ' x' + e.detail : '')));
+  document.addEventListener(t, e => console.log(t + ' ' + e.clientX + ',' + e.clientY +
+      (t === 'dblclick' && e.detail === 2 ? '' : (e.detail > 1 ? ' x' + e.detail : ''))));
 document.addEventListener('keydown', e => console.log('keydown ' + e.key + (e.shiftKey ? ' shift' : '') + (e.ctrlKey ? ' ctrl' : '')));
 document.addEventListener('wheel', e => console.log('wheel ' + e.deltaY));
 document.getElementById('field').addEventListener('input', e => console.log('value ' + e.target.value));
 console.log('ready');
 </script></body></html>)page";
 
+// The Flash movie's page: the movie fills it and reports through inputReport.
+const char* kMoviePage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8">
+<script>window.inputReport = line => console.log(line);</script></head>
+<body style="margin:0;width:800px;height:600px;overflow:hidden">
+<embed src="input_events.swf" width="800" height="600" allowScriptAccess="always"
+       style="position:absolute;left:0;top:0">
+</body></html>)page";
+
+enum class Surface { kPage, kFlashMovie };
+
 class RecordingPage : public QWebEnginePage {
  public:
+  using QWebEnginePage::QWebEnginePage;
   std::vector<std::string> lines;
   bool Saw(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -65,29 +86,88 @@ class RecordingPage : public QWebEnginePage {
   }
 };
 
-// Runs `work` on a worker thread, as a chore would, while the UI runs.
-class GameSurfacePage : public ::testing::Test {
+// One posted input and the lines it must bring.
+struct InputCase {
+  const char* what;
+  std::function<void(input::BackgroundInput&, platform::WindowHandle)> post;
+  std::vector<std::string> lines;
+};
+
+void Click(input::BackgroundInput& in, platform::WindowHandle w, int x, int y) { in.LeftClick(w, {x, y}, 0); }
+void Key(input::BackgroundInput& in, platform::WindowHandle w, int key, int modifiers = 0) {
+  in.KeyPress(w, key, modifiers);
+}
+
+// In order: a key before any click (the surface must take keys without being
+// clicked first, as a game window does), clicks at the corners and the
+// centre, a double click, keys, and text typed into the text box.
+std::vector<InputCase> InputCases(Surface surface) {
+  std::vector<InputCase> cases = {
+      {"a key before any click", [](auto& in, auto w) { Key(in, w, 0x1B); }, {"keydown Escape"}},
+  };
+  // Ruffle drops the mouse events of the movie's leftmost pixel column, so
+  // the left corners are taken one pixel in.
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {799, 0}, {1, 599}, {799, 599}, {300, 200}}) {
+    const std::string at = std::to_string(x) + "," + std::to_string(y);
+    cases.push_back({"a click", [x, y](auto& in, auto w) { Click(in, w, x, y); },
+                     {"mousedown " + at, "mouseup " + at, "click " + at}});
+  }
+  cases.push_back({"a double click", [](auto& in, auto w) { in.LeftDoubleClick(w, {310, 210}, 0); },
+                   {"click 310,210", "dblclick 310,210"}});
+  cases.push_back({"keys", [](auto& in, auto w) {
+                     for (int key : {0x0D, 0x1B, 0x25, 0x26, 0x27, 0x28, 0x51}) Key(in, w, key);
+                     Key(in, w, 0x41, input::kShift);
+                   },
+                   {"keydown Enter", "keydown Escape", "keydown ArrowLeft", "keydown ArrowUp", "keydown ArrowRight",
+                    "keydown ArrowDown", "keydown q",
+                    // Ruffle takes Shift as held only from a Shift key of its own;
+                    // the shifted letter arrives.
+                    surface == Surface::kPage ? "keydown A shift" : "keydown A"}});
+  cases.push_back({"typed text", [](auto& in, auto w) {
+                     in.LeftClick(w, {600, 415}, 0);  // into the text box
+                     in.SendText(w, "你好abc");
+                   },
+                   {"value 你好abc"}});
+  return cases;
+}
+
+class GameSurface : public ::testing::TestWithParam<Surface> {
  protected:
   void SetUp() override {
     frame_.setWindowTitle("InputTarget");
     auto* layout = new QVBoxLayout(&frame_);
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new QWebEngineView(&frame_);
-    page_ = new RecordingPage;
-    view_->setPage(page_);
     layout->addWidget(view_);
     frame_.setGeometry(60, 60, 800, 600);
     frame_.show();
     frame_.resize(800, 600);
-    view_->setHtml(QString::fromUtf8(kPage));
-    ASSERT_TRUE(WaitFor([&] { return page_->Saw("ready"); }, 30000));
+    if (GetParam() == Surface::kFlashMovie) {
+      SCREEN_TEST_NEEDS_RUFFLE();
+      SCREEN_TEST_NEEDS_MOVIE("input_events.swf");
+      ruffle_ = std::make_unique<host::RuffleServer>(host::RufflePackageDir());
+      movies_ = std::make_unique<host::RuffleServer>(QStringLiteral(CHENFAN_MOVIES_DIR));
+      ASSERT_TRUE(ruffle_->Start());
+      ASSERT_TRUE(movies_->Start());
+      host::InstallRuffle(&profile_, ruffle_->BaseUrl());
+      page_ = new RecordingPage(&profile_);
+      view_->setPage(page_);
+      view_->setHtml(QString::fromUtf8(kMoviePage), QUrl(movies_->BaseUrl()));
+    } else {
+      page_ = new RecordingPage;
+      view_->setPage(page_);
+      view_->setHtml(QString::fromUtf8(kPage));
+    }
+    ASSERT_TRUE(WaitFor([&] { return page_->Saw("ready"); }, 60000));
     handle_ = windows_.Register(view_);
   }
-  void TearDown() override { delete page_; }
+  void TearDown() override {
+    delete view_;  // before the page and its profile
+    delete page_;
+  }
 
-  // Everything a chore does, from a worker thread; checked in the page.
-  // The page's red box, seen in a capture of the whole view taken off the UI
-  // thread (after a move the engine may take a moment to paint again).
+  // The surface's red box, seen in a capture of the whole view taken off the
+  // UI thread (after a move the engine may take a moment to paint again).
   void CheckCapture() {
     std::optional<recognition::PixelBuffer> pixels;
     auto capture = [&] {
@@ -103,40 +183,34 @@ class GameSurfacePage : public ::testing::Test {
     EXPECT_NE(pixels->At(99, 99), 0xC82828u);
   }
 
+  // Everything a chore does, from a worker thread; checked in the surface's
+  // report. Cases run a double-click interval apart, so that no two clicks
+  // make a double click they did not ask for.
   void ExerciseEverything(const std::string& where) {
     SCOPED_TRACE(where);
     CheckCapture();
-    page_->lines.clear();
-    OnWorker([&] { input_.LeftClick(handle_, {300, 200}, 0); });
-    EXPECT_TRUE(WaitFor([&] { return page_->Saw("click 300,200"); }, 5000));
-    EXPECT_TRUE(page_->Saw("mousedown 300,200"));
-    EXPECT_FALSE(page_->Saw("dblclick 300,200"));
-
-    Pause(700);  // longer than a double-click interval
-    OnWorker([&] { input_.LeftDoubleClick(handle_, {310, 210}, 0); });
-    EXPECT_TRUE(WaitFor([&] { return page_->Saw("dblclick 310,210 x2"); }, 5000));
-
-    OnWorker([&] {
-      input_.KeyPress(handle_, 0x0D, 0);
-      input_.KeyPress(handle_, 0x1B, 0);
-      input_.KeyPress(handle_, 0x41, input::kShift);
-    });
-    EXPECT_TRUE(WaitFor([&] { return page_->Saw("keydown Enter") && page_->Saw("keydown Escape"); }, 5000));
-    EXPECT_TRUE(WaitFor([&] { return page_->Saw("keydown A shift"); }, 5000)) << "modifiers arrive";
-
-    Pause(700);
-    OnWorker([&] {
-      input_.LeftClick(handle_, {600, 415}, 0);  // into the text field
-      input_.SendText(handle_, "你好abc");
-    });
-    EXPECT_TRUE(WaitFor([&] { return page_->Saw("value 你好abc"); }, 5000));
-    if (qEnvironmentVariableIsSet("INPUT_TRACE")) {
-      for (const std::string& line : page_->lines) std::printf("%s: %s\n", where.c_str(), line.c_str());
+    for (const InputCase& c : InputCases(GetParam())) {
+      SCOPED_TRACE(c.what);
+      page_->lines.clear();
+      OnWorker([&] { c.post(input_, handle_); });
+      for (const std::string& line : c.lines) {
+        EXPECT_TRUE(WaitFor([&] { return page_->Saw(line); }, 5000)) << line;
+      }
+      if (qEnvironmentVariableIsSet("INPUT_TRACE")) {
+        for (const std::string& line : page_->lines) std::printf("%s, %s: %s\n", where.c_str(), c.what, line.c_str());
+      }
+      if (std::string(c.what) == "a click") {
+        EXPECT_FALSE(page_->Saw("dblclick " + c.lines.back().substr(6)));
+      }
+      Pause(700);  // longer than a double-click interval
     }
-    page_->runJavaScript("document.getElementById('field').value = ''");
+    page_->runJavaScript(GetParam() == Surface::kPage ? "document.getElementById('field').value = ''"
+                                                      : "document.querySelector('ruffle-embed').clearText()");
   }
 
   QWidget frame_;
+  QWebEngineProfile profile_;  // off the record
+  std::unique_ptr<host::RuffleServer> ruffle_, movies_;
   QWebEngineView* view_ = nullptr;
   RecordingPage* page_ = nullptr;
   platform::qt::QtWindows windows_;
@@ -147,7 +221,10 @@ class GameSurfacePage : public ::testing::Test {
   platform::WindowHandle handle_ = 0;
 };
 
-TEST_F(GameSurfacePage, CapturedAndDrivenShownCoveredAndOffScreenWithoutMovingThePointer) {
+INSTANTIATE_TEST_SUITE_P(PageAndFlashMovie, GameSurface, ::testing::Values(Surface::kPage, Surface::kFlashMovie),
+                         [](const auto& info) { return info.param == Surface::kPage ? "Page" : "FlashMovie"; });
+
+TEST_P(GameSurface, CapturedAndDrivenShownCoveredAndOffScreenWithoutMovingThePointer) {
   SCREEN_TEST_NEEDS_PROGRAMS("xdotool", "xmessage");
   QCursor::setPos(5, 5);
   Pause(100);
@@ -174,7 +251,7 @@ TEST_F(GameSurfacePage, CapturedAndDrivenShownCoveredAndOffScreenWithoutMovingTh
   EXPECT_EQ(QCursor::pos(), pointer) << "the real pointer never moved";
 }
 
-TEST_F(GameSurfacePage, MessagesToNoWindowOrAGoneWindowAreLost) {
+TEST_P(GameSurface, MessagesToNoWindowOrAGoneWindowAreLost) {
   page_->lines.clear();
   OnWorker([&] {
     input_.LeftClick(0, {300, 200}, 0);

@@ -23,6 +23,7 @@
 
 #include "platform/qt/font_setup.h"
 #include "program_fixture.h"
+#include "recognition/text_colour.h"
 #include "screen_test_support.h"
 
 namespace {
@@ -49,7 +50,8 @@ class PracticeSession {
     if (!browser_) return;
     if (stale) w_.findChild<QAbstractButton*>("按钮5")->click();
     ready_ = WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w_.Text("标签4") == "1000"; }, 30000) &&
-             WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 10000) &&
+             // The player starts, then the movie loads the scene files and waits for the device font.
+             WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 30000) &&
              WaitFor([&] { return Drawn(); }, 10000);
     Program().Screen().SetTimings(qEnvironmentVariableIsSet("CHENFAN_TIMINGS"));
   }
@@ -164,6 +166,33 @@ TEST(PracticeGame, TheArenaRunsFromF11ToTheHandOver) {
   EXPECT_EQ(count("key Escape"), 1u);
   EXPECT_EQ(count(" close\""), 1u) << "the close button";
   EXPECT_NE(state.find("\"screen\":\"main\""), std::string::npos);
+}
+
+// The movie draws a scene's label as device text with its ink's top-left
+// corner where the scene says and in its colour as the player draws text
+// (one lower a channel, then cut to 5 bits; a bitmap would keep 136's blue):
+// main.scene's 主船 at 40,530 in 255,237,136.
+TEST(PracticeGame, ALabelsInkLiesWhereItsSceneSaysInItsColour) {
+  PracticeSession game;
+  ASSERT_TRUE(game.Ready());
+  int left = 1000, top = 600, inked = 0;
+  const auto ink = [&] {
+    left = 1000, top = 600, inked = 0;
+    recognition::CaptureRegion whole{1, 1, 0, 0};
+    const auto shot = Program().Capture().CapturePixels(Program().Game().GameWindowHandle, whole);
+    if (!shot || shot->width < 1000 || shot->height < 600) return false;
+    for (int y = 515; y < 555; ++y)
+      for (int x = 25; x < 85; ++x) {
+        if (shot->At(y, x) != recognition::ColourToPixel(recognition::FlashTextColour(recognition::Rgb(255, 237, 136)))) continue;
+        ++inked;
+        left = std::min(left, x);
+        top = std::min(top, y);
+      }
+    return inked > 20;
+  };
+  ASSERT_TRUE(WaitFor(ink, 10000)) << inked << " pixels of 主船's colour";
+  EXPECT_EQ(left, 40);
+  EXPECT_EQ(top, 530);
 }
 
 TEST(PracticeGame, EnhancementAndTrainingFromF11ToResearch) {

@@ -1,6 +1,8 @@
 // What a step may ask of the game: find a catalogued label text or picture in
 // the game window, click it and press keys. The searches capture the game
 // window anew on every call; points are game-window client coordinates.
+// Searches are asked in the seam's own words: a Colour, a SearchRegion and a
+// ScanOrder.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +11,12 @@
 #include <span>
 #include <string_view>
 
+#include "game/colour.h"
+#include "recognition/scan_order.h"
+
 namespace game {
+
+using ScanOrder = recognition::ScanOrder;
 
 struct GamePoint {
   int x = 0, y = 0;
@@ -21,14 +28,14 @@ struct SearchRegion {
 };
 
 // One search of several run on a single capture: a catalogued glyph (a label
-// text or a glyph picture such as "TimerMark0005") in `colour` (-1 = any
-// single colour), looked for `within` the captured pixels (1-based positions;
-// all 0 = all of them), in scan order `order`.
+// text or a glyph picture such as "TimerMark0005") in `colour`, looked for
+// `within` the captured pixels (1-based positions; all 0 = all of them), in
+// scan order `order`.
 struct GlyphSearch {
   std::string_view name;
-  int32_t colour = -1;
+  Colour colour = Colour::Any();
   SearchRegion within{0, 0, 0, 0};
-  int order = 1;
+  ScanOrder order = ScanOrder::kTopDown;
 };
 
 // Which search of a list matched first, and where.
@@ -41,17 +48,17 @@ class GameActions {
  public:
   virtual ~GameActions() = default;
 
-  // The catalogued label `text` drawn in `colour` (0x00BBGGRR, -1 = any single
-  // colour), searched with scan order `order`; the first match's point.
-  virtual std::optional<GamePoint> FindLabel(std::string_view text, int32_t colour,
-                                             const SearchRegion& region, int order) = 0;
+  // The catalogued label `text` drawn in `colour`, searched with scan order
+  // `order`; the first match's point.
+  virtual std::optional<GamePoint> FindLabel(std::string_view text, Colour colour,
+                                             const SearchRegion& region, ScanOrder order) = 0;
   // `text` rendered now in the labels' face at 12 pixels (a text that is not
   // in the catalog, such as a combo box's current text), searched as FindLabel.
-  virtual std::optional<GamePoint> FindText(std::string_view text, int32_t colour,
-                                            const SearchRegion& region, int order) = 0;
+  virtual std::optional<GamePoint> FindText(std::string_view text, Colour colour,
+                                            const SearchRegion& region, ScanOrder order) = 0;
   // The catalogued picture `name`; the centre of its match.
   virtual std::optional<GamePoint> FindPicture(std::string_view name,
-                                               const SearchRegion& region, int order) = 0;
+                                               const SearchRegion& region, ScanOrder order) = 0;
 
   // Captures `region` of the game window once and runs `searches` on those
   // same pixels, one after the other: the first that matches, with its point

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/palette.h"
 #include "recognition/pixel_buffer.h"
 #include "panel/unit_table.h"
 
@@ -92,8 +93,8 @@ void GameWindowLocator::OnReactivate() {
 
 void GameWindowLocator::OnBindingTest() {
   const GameWindowRect rect = game_.Rect();
-  const auto at = actions_.FindLabel("主船", recognition::Rgb(255, 237, 136),
-                                     {1, 1, rect.width, rect.height}, 2);
+  const auto at = actions_.FindLabel("主船", game::palette::kTownYellow, {1, 1, rect.width, rect.height},
+                                     game::ScanOrder::kBottomUp);
   if (at) {
     actions_.LeftClick(*at);
     log_.LogQuiet("        已激活");

@@ -12,11 +12,23 @@ constexpr Target kVoyageMarks[] = {Picture("AdventureMark1"), Picture("Adventure
 // The reward, from the point found for "点击可领取".
 constexpr GamePoint kReward{15, -88};
 
+using S = AdventureStep;
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kWaitToClaim, .run = AdventureWaitToClaim},
+    {.state = S::kClaim, .run = AdventureClaim},
+    {.state = S::kClose, .run = AdventureClose},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr auto kTable = StateTable(kSteps);
+
 }  // namespace
+
+std::span<const StateEntry> AdventureSteps() { return kTable; }
 
 void AdventureWaitToClaim(TaskContext& ctx) {
   if (Find(ctx, kClaimable)) {
-    ctx.states.AdventureState = 2;
+    Go(ctx.states.AdventureState, S::kClaim);
     return;
   }
   ClickEachFound(ctx, kVoyageMarks);
@@ -24,12 +36,12 @@ void AdventureWaitToClaim(TaskContext& ctx) {
 
 void AdventureClaim(TaskContext& ctx) {
   ClickFound(ctx, kClaimable, kReward);
-  ctx.states.AdventureState = 3;
+  Go(ctx.states.AdventureState, S::kClose);
 }
 
 void AdventureClose(TaskContext& ctx) {
   ctx.game.KeyPress(kEscapeKey);
-  ctx.states.AdventureState = 4;
+  Go(ctx.states.AdventureState, S::kHandOver);
 }
 
 }  // namespace tasks

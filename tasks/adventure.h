@@ -3,17 +3,26 @@
 // treasure hunt.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-// State 1: "点击可领取" seen goes on to the claim (nothing clicked); else
+enum class AdventureStep : int32_t { kWaitToClaim = 1, kClaim, kClose, kHandOver, kIdle };
+
+// The adventure driver's state table.
+std::span<const StateEntry> AdventureSteps();
+
+// kWaitToClaim: "点击可领取" seen goes on to the claim (nothing clicked); else
 // AdventureMark1 and then AdventureMark2 are clicked where found.
 void AdventureWaitToClaim(TaskContext& ctx);
-// State 2: the reward, 15 pixels right of and 88 above "点击可领取", is
+// kClaim: the reward, 15 pixels right of and 88 above "点击可领取", is
 // clicked when the label is found; on to closing either way.
 void AdventureClaim(TaskContext& ctx);
-// State 3: Escape closes the window; hand over.
+// kClose: Escape closes the window; hand over.
 void AdventureClose(TaskContext& ctx);
 
 }  // namespace tasks

@@ -1,12 +1,13 @@
 #include "tasks/arena.h"
 
 #include "tasks/chore_kit.h"
+#include "tasks/close_windows.h"
 
 namespace tasks {
 namespace {
 
 constexpr Target kMyRank = Label("我的排名");
-constexpr Target kCooldown = Label("竞技冷却", Rgb(68, 255, 85));  // the green one: the arena is open to enter
+constexpr Target kCooldown = Label("竞技冷却", palette::kOpenGreen);  // the green one: the arena is open to enter
 constexpr Target kConfirm = Label("确定");
 
 // The panel's arena units.
@@ -22,16 +23,29 @@ constexpr RadioOffset kOpponent[] = {
 
 constexpr int32_t kChallenges = 3;
 
+using S = ArenaStep;
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kFindArena, .run = ArenaFindArena},
+    {.state = S::kChallenge, .run = ArenaChallenge},
+    {.state = S::kConfirm, .run = ArenaConfirm},
+    {.state = S::kClose, .run = CloseOpenWindows},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr auto kTable = StateTable(kSteps);
+
 }  // namespace
+
+std::span<const StateEntry> ArenaSteps() { return kTable; }
 
 void ArenaFindArena(TaskContext& ctx) {
   auto& arena = ctx.states.arena;
   if (Find(ctx, kMyRank)) {
-    ctx.states.ArenaState = 2;
+    Go(ctx.states.ArenaState, S::kChallenge);
     return;
   }
   if (arena.counted_runs > 0 && LimitReached(arena.counted_runs, ctx.panel.Text(kRunLimit))) {
-    ctx.states.ArenaState = 5;
+    Go(ctx.states.ArenaState, S::kHandOver);
     return;
   }
   if (ClickFound(ctx, kCooldown)) {
@@ -39,21 +53,17 @@ void ArenaFindArena(TaskContext& ctx) {
     if (ctx.panel.Checked(kCountRuns)) ++arena.counted_runs;
     return;  // the next tick finds the arena window open
   }
-  ctx.states.ArenaState = 5;  // no arena now
+  Go(ctx.states.ArenaState, S::kHandOver);  // no arena now
 }
 
 void ArenaChallenge(TaskContext& ctx) {
-  const int32_t attempts = ++ctx.states.arena.challenges;
   ClickFound(ctx, kMyRank, OffsetByRadio(ctx, kOpponent));
-  if (attempts >= kChallenges) {
-    ctx.states.arena.challenges = 0;
-    ctx.states.ArenaState = 3;
-  }
+  if (Counted(ctx.states.arena.challenges, kChallenges)) Go(ctx.states.ArenaState, S::kConfirm);
 }
 
 void ArenaConfirm(TaskContext& ctx) {
-  if (ClickFound(ctx, kConfirm)) ctx.states.ArenaState = 4;
-  if (Find(ctx, kMyRank)) ctx.states.ArenaState = 4;
+  if (ClickFound(ctx, kConfirm)) Go(ctx.states.ArenaState, S::kClose);
+  if (Find(ctx, kMyRank)) Go(ctx.states.ArenaState, S::kClose);
 }
 
 }  // namespace tasks

@@ -1,5 +1,6 @@
 #include "tasks/banquet.h"
 
+#include "tasks/boss_event.h"
 #include "tasks/chore_kit.h"
 
 namespace tasks {
@@ -8,22 +9,31 @@ namespace {
 constexpr Target kBanquet = Picture("BanquetMark1");
 constexpr Target kWayToBanquet = Picture("BanquetMark2");
 constexpr Target kLeaveClub = Label("离开公会俱乐部");
-constexpr Where kGameWindow = InGameWindow();
 
 constexpr const char* kStayTimer = "时钟3";
 constexpr int kStayMs = 300000;
-// The boss driver's inspiration state, where a banquet's start puts it.
-constexpr int32_t kBossInspiration = 4;
+
+using S = BanquetStep;
 
 void EndBanquet(TaskContext& ctx) {
   ResumeChain(ctx);
   ctx.panel.SetTimerInterval(kStayTimer, 0);
 }
 
-constexpr SideState kBanquetStates[] = {{1, BanquetJoin}, {2, nullptr}, {3, BanquetLeave}};
-constexpr int32_t kBanquetOver = 4;
-const SideDriverTable kBanquetDriver{
-    "banquet", &ChoreStates::BanquetState, kBanquetStates, 1600, 99999, nullptr, kBanquetOver, EndBanquet};
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kJoin, .run = BanquetJoin},
+    {.state = S::kStay},  // 时钟3 ends the stay
+    {.state = S::kLeave, .run = BanquetLeave},
+};
+constexpr auto kTable = StateTable(kSteps);
+const SideDriverTable kBanquetDriver{.name = "banquet",
+                                     .state = &ChoreStates::BanquetState,
+                                     .states = kTable,
+                                     .wait_ms = 1600,
+                                     .max_ticks = 99999,
+                                     .stop_button = nullptr,
+                                     .end_state = StateNumber(S::kOver),
+                                     .ending = EndBanquet};
 
 }  // namespace
 
@@ -32,15 +42,15 @@ void BanquetJoin(TaskContext& ctx) {
     ClickFound(ctx, kWayToBanquet, {}, kGameWindow);
     return;
   }
-  ctx.states.BanquetState = 2;
+  Go(ctx.states.BanquetState, S::kStay);
   PauseChain(ctx);
-  ctx.states.EventState = kBossInspiration;
+  Go(ctx.states.EventState, EventStep::kInspire);
   ctx.panel.SetTimerInterval(kStayTimer, kStayMs);
 }
 
 void BanquetLeave(TaskContext& ctx) {
   if (ClickFound(ctx, kLeaveClub, {}, kGameWindow)) {
-    ctx.states.BanquetState = kBanquetOver;
+    Go(ctx.states.BanquetState, S::kOver);
     return;
   }
   ClickFound(ctx, kBanquet, {}, kGameWindow);
@@ -49,10 +59,10 @@ void BanquetLeave(TaskContext& ctx) {
 const SideDriverTable& BanquetDriver() { return kBanquetDriver; }
 
 void StartBanquet(TaskContext ctx) {
-  ctx.states.BanquetState = 1;
+  Go(ctx.states.BanquetState, S::kJoin);
   StartSideDriver(ctx, kBanquetDriver);
 }
 
-void OnBanquetTimer(TaskContext ctx) { ctx.states.BanquetState = 3; }
+void OnBanquetTimer(TaskContext ctx) { Go(ctx.states.BanquetState, S::kLeave); }
 
 }  // namespace tasks

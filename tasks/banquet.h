@@ -4,25 +4,29 @@
 // Nothing stops it but its end: 按钮11 does not.
 #pragma once
 
+#include <cstdint>
+
 #include "tasks/side_driver.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-// State 1: the banquet seen: parks the ring, sets `EventState` to 4 (a boss
-// driver running now goes on to its inspiration), starts 时钟3 at five
-// minutes and waits (2); else the way to the banquet is clicked.
+enum class BanquetStep : int32_t { kJoin = 1, kStay, kLeave, kOver };
+
+// kJoin: the banquet seen: parks the ring, sends a boss driver running now on
+// to its inspiration, starts 时钟3 at five minutes and waits (kStay); else
+// the way to the banquet is clicked.
 void BanquetJoin(TaskContext& ctx);
-// State 3: "离开公会俱乐部" clicked ends the banquet (4); else the banquet is
-// clicked.
+// kLeave: "离开公会俱乐部" clicked ends the banquet (kOver); else the banquet
+// is clicked.
 void BanquetLeave(TaskContext& ctx);
 
-// The driver: 1600 ms ticks, at most 99999; state 4 releases the ring, stops
+// The driver: 1600 ms ticks, at most 99999; kOver releases the ring, stops
 // 时钟3 and ends.
 const SideDriverTable& BanquetDriver();
 // `BanquetState` := 1 and the driver started.
 void StartBanquet(TaskContext ctx);
-// 时钟3: the stay is over, on to state 3.
+// 时钟3: the stay is over, on to kLeave.
 void OnBanquetTimer(TaskContext ctx);
 
 }  // namespace tasks

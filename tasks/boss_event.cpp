@@ -28,11 +28,7 @@ constexpr GamePoint kInspire{-145, -15};      // from "复活冷却中"
 constexpr GamePoint kPayCooldown{106, 0};     // from "复活冷却中": 10 gold for 30 s less
 constexpr GamePoint kParticipantsControl{115, 418};  // from "活动参与人数"
 
-// The battle looks at the game window; the list steps at the screen's size.
-constexpr Where kBattleWindow = InGameWindow();
-
 // The page 活动's units.
-constexpr const char* kEventsButton = "按钮11";
 constexpr const char* kInspireTimes = "编辑框13";
 constexpr const char* kDirectRevive = "选择框11";
 constexpr const char* kDirectReviveLimit = "编辑框14";
@@ -43,51 +39,68 @@ constexpr const char* kEntryLine = "      活动开始启动活动设置";
 constexpr const char* kNoEventLine = "      未扫描到可做活动—是否是时间设置过早 重新扫描";
 constexpr int32_t kScansBeforeRescan = 3;
 
+using S = EventStep;
+
 // The two battle states: each keeps its own direct-revive count, and only
 // the manual battle clicks the participants control.
 struct BattleKind {
   Counter ChoreStates::Events::*revives;
   bool participants;
 };
-constexpr BattleKind kManualBattle{&ChoreStates::Events::DirectReviveCount1, true};
-constexpr BattleKind kAutomaticBattle{&ChoreStates::Events::DirectReviveCount2, false};
+constexpr BattleKind kManualBattle{&ChoreStates::Events::manual_revives, true};
+constexpr BattleKind kAutomaticBattle{&ChoreStates::Events::auto_revives, false};
 
-// One battle tick. A direct revive (at most the limit + 1 of them, counted
+// One battle tick, looking at the game window (the list steps look at the
+// screen's size). A direct revive (at most the limit + 1 of them, counted
 // for the whole process) ends the tick; a countdown at zero in the same
 // capture means no revive is bought.
 void Battle(TaskContext& ctx, const BattleKind& kind) {
   Counter& revives = ctx.states.events.*kind.revives;
   if (ctx.panel.Checked(kDirectRevive) &&
       revives <= panel::TextToNumber(ctx.panel.Text(kDirectReviveLimit)) &&
-      !FindFirstInOneCapture(ctx, kCountdownAtZero, kBattleWindow) &&
-      ClickFound(ctx, kReviveNow, {}, kBattleWindow)) {
-    ctx.log.Log("        已直接复活:" + std::to_string(++revives) + "次");
+      !FindFirstInOneCapture(ctx, kCountdownAtZero, kGameWindow) &&
+      ClickFound(ctx, kReviveNow, {}, kGameWindow)) {
+    LogLine(ctx, "已直接复活:" + std::to_string(++revives) + "次");
     return;
   }
-  if (ctx.panel.Checked(kPayGold)) ClickFound(ctx, kReviveCooldown, kPayCooldown, kBattleWindow);
-  ClickFound(ctx, kYes, {}, kBattleWindow);
-  if (kind.participants) ClickFound(ctx, kParticipants, kParticipantsControl, kBattleWindow);
-  const bool over = Find(ctx, kBattleOver, kBattleWindow).has_value();
-  ClickFound(ctx, kConfirm, {}, kBattleWindow);
-  if (over) ctx.states.EventState = 6;
+  if (ctx.panel.Checked(kPayGold)) ClickFound(ctx, kReviveCooldown, kPayCooldown, kGameWindow);
+  ClickFound(ctx, kYes, {}, kGameWindow);
+  if (kind.participants) ClickFound(ctx, kParticipants, kParticipantsControl, kGameWindow);
+  const bool over = Find(ctx, kBattleOver, kGameWindow).has_value();
+  ClickFound(ctx, kConfirm, {}, kGameWindow);
+  if (over) Go(ctx.states.EventState, S::kOver);
 }
 
-constexpr SideState kEventStates[] = {
-    {1, EventOpenList}, {2, EventJoinFromList}, {3, EventJoinAgain},    {4, EventInspire},
-    {5, EventBattle},   {7, EventRescan},       {8, EventChooseBattle}, {9, EventAutoBattle}};
-constexpr int32_t kEventOver = 6;
-const SideDriverTable kBossEventDriver{
-    "boss event", &ChoreStates::EventState, kEventStates, 1600, 99999, kEventsButton, kEventOver, ResumeChain, EventFresh};
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kOpenList, .run = EventOpenList},
+    {.state = S::kJoinFromList, .run = EventJoinFromList},
+    {.state = S::kJoinAgain, .run = EventJoinAgain},
+    {.state = S::kInspire, .run = EventInspire},
+    {.state = S::kBattle, .run = EventBattle},
+    {.state = S::kRescan, .run = EventRescan},
+    {.state = S::kChooseBattle, .run = EventChooseBattle},
+    {.state = S::kAutoBattle, .run = EventAutoBattle},
+};
+constexpr auto kTable = StateTable(kSteps);
+const SideDriverTable kBossEventDriver{.name = "boss event",
+                                       .state = &ChoreStates::EventState,
+                                       .states = kTable,
+                                       .wait_ms = 1600,
+                                       .max_ticks = 99999,
+                                       .stop_button = kEventsButton,
+                                       .end_state = StateNumber(S::kOver),
+                                       .ending = ResumeChain,
+                                       .fresh = EventFresh};
 
 }  // namespace
 
 void EventFresh(TaskContext& ctx) {
-  ClearCounters({&ctx.states.events.EventScanCount, &ctx.states.events.InspireCount});
+  ClearCounters({&ctx.states.events.scans, &ctx.states.events.inspirations});
 }
 
 void EventOpenList(TaskContext& ctx) {
   if (ClickFound(ctx, kEventList, kFirstEvent)) {
-    ctx.states.EventState = 2;
+    Go(ctx.states.EventState, S::kJoinFromList);
     return;
   }
   for (const Target& mark : kEntryMarks) {
@@ -96,36 +109,34 @@ void EventOpenList(TaskContext& ctx) {
 }
 
 void EventJoinFromList(TaskContext& ctx) {
-  Counter& scans = ctx.states.events.EventScanCount;
+  Counter& scans = ctx.states.events.scans;
   ++scans;
   if (ClickFound(ctx, kJoin)) {
     PauseChain(ctx);
-    ctx.states.EventState = 4;
+    Go(ctx.states.EventState, S::kInspire);
     return;
   }
   ClickFound(ctx, kEventList, kSecondEvent);
-  ctx.states.EventState = 3;
-  if (scans >= kScansBeforeRescan) {
+  Go(ctx.states.EventState, S::kJoinAgain);
+  if (Reached(scans, kScansBeforeRescan)) {
     ctx.log.Log(kNoEventLine);
-    ctx.states.EventState = 7;
-    scans = 0;
+    Go(ctx.states.EventState, S::kRescan);
   }
 }
 
 void EventJoinAgain(TaskContext& ctx) {
   if (ClickFound(ctx, kJoin)) {
-    ctx.states.EventState = 4;
+    Go(ctx.states.EventState, S::kInspire);
     return;
   }
   ClickFound(ctx, kEventList, kFirstEvent);
-  ctx.states.EventState = 2;
+  Go(ctx.states.EventState, S::kJoinFromList);
 }
 
 void EventInspire(TaskContext& ctx) {
-  Counter& done = ctx.states.events.InspireCount;
-  if (LimitReached(done, ctx.panel.Text(kInspireTimes))) {
-    done = 0;
-    ctx.states.EventState = 8;
+  Counter& done = ctx.states.events.inspirations;
+  if (Reached(done, ctx.panel.Text(kInspireTimes))) {
+    Go(ctx.states.EventState, S::kChooseBattle);
     return;
   }
   if (ClickFound(ctx, kReviveCooldown, kInspire)) ++done;
@@ -134,17 +145,17 @@ void EventInspire(TaskContext& ctx) {
 void EventBattle(TaskContext& ctx) { Battle(ctx, kManualBattle); }
 
 void EventRescan(TaskContext& ctx) {
-  for (const Target& mark : kEntryMarks) ClickFound(ctx, mark);
-  ctx.states.EventState = 1;
+  ClickEachFound(ctx, kEntryMarks);
+  Go(ctx.states.EventState, S::kOpenList);
 }
 
 void EventChooseBattle(TaskContext& ctx) {
   if (!ctx.panel.Checked(kAutoBattle)) {
-    ctx.states.EventState = 5;
+    Go(ctx.states.EventState, S::kBattle);
     return;
   }
-  ClickFound(ctx, kAutoBattleFrame, {}, kBattleWindow);
-  ctx.states.EventState = 9;
+  ClickFound(ctx, kAutoBattleFrame, {}, kGameWindow);
+  Go(ctx.states.EventState, S::kAutoBattle);
 }
 
 void EventAutoBattle(TaskContext& ctx) { Battle(ctx, kAutomaticBattle); }
@@ -152,7 +163,7 @@ void EventAutoBattle(TaskContext& ctx) { Battle(ctx, kAutomaticBattle); }
 const SideDriverTable& BossEventDriver() { return kBossEventDriver; }
 
 void StartBossEvent(TaskContext ctx) {
-  ctx.states.EventState = 1;
+  Go(ctx.states.EventState, S::kOpenList);
   StartSideDriver(ctx, kBossEventDriver);
 }
 

@@ -7,28 +7,30 @@ namespace {
 
 // The ship is searched column by column from the right; the way in, rows from the bottom.
 constexpr Where kShip = InGameWindow(0, 0, kRightLeft);
-constexpr Where kTown = InGameWindow();
 
-constexpr Target kMainShip = Label("主船", Rgb(255, 237, 136));
-constexpr Target kGreyUpgrade = Label("升级", Rgb(195, 195, 195));
-constexpr Target kOrangeUpgrade = Label("升级", Rgb(255, 185, 50));
-constexpr Target kUpgradeCost = Label("升级贝里", Rgb(255, 185, 50));
-constexpr Target kZeroDigits[] = {Picture("ZeroDigitMark1"), Picture("ZeroDigitMark2")};
+constexpr Target kMainShip = Label("主船", palette::kTownYellow);
+constexpr Target kGreyUpgrade = Label("升级", palette::kIdleGrey);
+constexpr Target kOrangeUpgrade = Label("升级", palette::kActionOrange);
+constexpr Target kUpgradeCost = Label("升级贝里", palette::kActionOrange);
 
 constexpr GamePoint kFirstPlace{507, 382};
-constexpr int32_t kShipTicks = 3;  // ticks in state 2 before the first place is clicked
+constexpr int32_t kShipTicks = 3;  // ticks in kFirstPlace before the first place is clicked
+
+using S = CabinStep;
 
 // The places after the first, from the point found for "升级贝里": the state
 // that clicks each (when the place before it is done) and the state after.
 struct NextPlace {
-  int32_t state;
+  CabinStep state;
   GamePoint offset;
-  int32_t next;
+  CabinStep next;
 };
 constexpr NextPlace kNextPlaces[] = {
-    {3, {-83, 19}, 4},  {4, {0, 146}, 5},   {5, {158, 160}, 6},
-    {6, {330, 130}, 7}, {7, {369, 0}, 8},   {8, {513, 51}, 9},
-    {9, {505, 135}, 10}, {10, {463, -49}, 11}, {11, {479, -171}, 12},
+    {S::kToPlace2, {-83, 19}, S::kToPlace3},   {S::kToPlace3, {0, 146}, S::kToPlace4},
+    {S::kToPlace4, {158, 160}, S::kToPlace5},  {S::kToPlace5, {330, 130}, S::kToPlace6},
+    {S::kToPlace6, {369, 0}, S::kToPlace7},    {S::kToPlace7, {513, 51}, S::kToPlace8},
+    {S::kToPlace8, {505, 135}, S::kToPlace9},  {S::kToPlace9, {463, -49}, S::kToPlace10},
+    {S::kToPlace10, {479, -171}, S::kLastPlace},
 };
 
 enum class UpgradeButton { Grey, OrangeClicked, Missing };
@@ -40,39 +42,59 @@ UpgradeButton PressUpgrade(TaskContext& ctx) {
   return UpgradeButton::Missing;
 }
 
+template <CabinStep kPlace>
+constexpr StepRow<S> NextPlaceRow{.state = kPlace, .run = StepAt<CabinNextPlaceAt, kPlace>};
+
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kOpenShip, .run = CabinOpenShip},
+    {.state = S::kFirstPlace, .run = CabinFirstPlace},
+    NextPlaceRow<S::kToPlace2>,
+    NextPlaceRow<S::kToPlace3>,
+    NextPlaceRow<S::kToPlace4>,
+    NextPlaceRow<S::kToPlace5>,
+    NextPlaceRow<S::kToPlace6>,
+    NextPlaceRow<S::kToPlace7>,
+    NextPlaceRow<S::kToPlace8>,
+    NextPlaceRow<S::kToPlace9>,
+    NextPlaceRow<S::kToPlace10>,
+    {.state = S::kLastPlace, .run = CabinLastPlace},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr auto kTable = StateTable(kSteps);
+
 }  // namespace
 
-void CabinFresh(TaskContext& ctx) { ClearCounters({&ctx.states.cabin.CabinWaitCount}); }
+std::span<const StateEntry> CabinSteps() { return kTable; }
+
+void CabinFresh(TaskContext& ctx) { ClearCounters({&ctx.states.cabin.waited}); }
 
 void CabinOpenShip(TaskContext& ctx) {
-  ClickFound(ctx, kMainShip, {}, kTown);
-  ctx.states.CabinState = 2;
+  ClickFound(ctx, kMainShip, {}, kGameWindow);
+  Go(ctx.states.CabinState, S::kFirstPlace);
 }
 
 void CabinFirstPlace(TaskContext& ctx) {
-  Counter& waited = ctx.states.cabin.CabinWaitCount;
-  if (++waited < kShipTicks) return;
+  if (!Counted(ctx.states.cabin.waited, kShipTicks)) return;
   ctx.game.LeftClick(kFirstPlace);
-  waited = 0;
-  ctx.states.CabinState = 3;
+  Go(ctx.states.CabinState, S::kToPlace2);
 }
 
-void CabinNextPlaceAt(TaskContext& ctx, int32_t state) {
-  for (const NextPlace& place : kNextPlaces) {
-    if (place.state != state) continue;
-    switch (PressUpgrade(ctx)) {
-      case UpgradeButton::OrangeClicked: return;  // look again next tick
-      case UpgradeButton::Grey: ClickFound(ctx, kUpgradeCost, place.offset, kShip); break;
-      case UpgradeButton::Missing: break;
-    }
-    ctx.states.CabinState = place.next;
+void CabinNextPlaceAt(TaskContext& ctx, CabinStep state) {
+  const NextPlace* place = RowAt(kNextPlaces, state);
+  if (!place) return;
+  switch (PressUpgrade(ctx)) {
+    case UpgradeButton::OrangeClicked: return;  // look again next tick
+    case UpgradeButton::Grey: ClickFound(ctx, kUpgradeCost, place->offset, kShip); break;
+    case UpgradeButton::Missing: break;
   }
+  Go(ctx.states.CabinState, place->next);
 }
 
 void CabinLastPlace(TaskContext& ctx) {
   if (PressUpgrade(ctx) == UpgradeButton::OrangeClicked) return;
   ClickEachFound(ctx, kZeroDigits, kShip);
-  ctx.states.CabinState = 13;
+  Go(ctx.states.CabinState, S::kHandOver);
 }
 
 }  // namespace tasks

@@ -6,31 +6,43 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-// State 1: the yellow "主船" is clicked where found; on to state 2, whose
-// wait starts from 0.
-// Run as the driver starts: a run stopped or parked in state 2 leaves its
+// kToPlace2 .. kToPlace10: the place selected is upgraded, then place 2 .. 10 selected.
+enum class CabinStep : int32_t {
+  kOpenShip = 1, kFirstPlace,
+  kToPlace2, kToPlace3, kToPlace4, kToPlace5, kToPlace6, kToPlace7, kToPlace8, kToPlace9, kToPlace10,
+  kLastPlace, kHandOver, kIdle,
+};
+
+// The cabin driver's state table.
+std::span<const StateEntry> CabinSteps();
+
+// Run as the driver starts: a run stopped or parked in kFirstPlace leaves its
 // ticks behind; this visit waits its own three, so the first place is never
 // clicked before the ship shows.
 void CabinFresh(TaskContext& ctx);
+// kOpenShip: the yellow "主船" is clicked where found; on to kFirstPlace,
+// whose wait starts from 0.
 void CabinOpenShip(TaskContext& ctx);
-// State 2: waits for the ship; on the third tick here the first place, at
-// (507, 382), is clicked and the upgrades begin.
+// kFirstPlace: waits for the ship; on the third tick here the first place,
+// at (507, 382), is clicked and the upgrades begin.
 void CabinFirstPlace(TaskContext& ctx);
 
-// States 3 to 11: a grey "升级" means the place is done: the next place, at
-// its offset from the orange "升级贝里", is clicked (when that is found) and
-// the chore moves on; an orange "升级" is clicked and the state kept for
-// another look; neither moves on without a click.
-void CabinNextPlaceAt(TaskContext& ctx, int32_t state);
+// kToPlace2 .. kToPlace10: a grey "升级" means the place is done: the next
+// place, at its offset from the orange "升级贝里", is clicked (when that is
+// found) and the chore moves on; an orange "升级" is clicked and the state
+// kept for another look; neither moves on without a click.
+void CabinNextPlaceAt(TaskContext& ctx, CabinStep state);
 
-// State 12, the last place: an orange "升级" is clicked and the state kept;
-// otherwise ZeroDigitMark1 and then ZeroDigitMark2 are clicked where found
-// and the chore hands over.
+// kLastPlace: an orange "升级" is clicked and the state kept; otherwise
+// ZeroDigitMark1 and then ZeroDigitMark2 are clicked where found and the
+// chore hands over.
 void CabinLastPlace(TaskContext& ctx);
 
 }  // namespace tasks

@@ -81,6 +81,27 @@ bool LimitReached(double done, std::string_view limit) {
   return done - panel::TextToNumber(limit) >= -0.0000001;
 }
 
+bool Reached(Counter& count, int32_t limit) {
+  if (count < limit) return false;
+  count = 0;
+  return true;
+}
+
+bool Counted(Counter& count, int32_t limit) {
+  ++count;
+  return Reached(count, limit);
+}
+
+bool Reached(Counter& count, std::string_view limit) {
+  if (!LimitReached(count, limit)) return false;
+  count = 0;
+  return true;
+}
+
+void StartStep(TaskContext& ctx, StepRoutine step) {
+  ctx.time.StartThread([ctx, step]() mutable { step(ctx); });
+}
+
 int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in) {
   const int32_t now = ++counter;
   ctx.panel.SetText(shown_in, std::to_string(now));

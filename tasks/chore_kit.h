@@ -13,14 +13,18 @@
 #include <span>
 #include <string_view>
 
+#include "game/colour.h"
+#include "game/palette.h"
 #include "recognition/glyph_search.h"
 #include "recognition/pixel_buffer.h"
 #include "tasks/chore_states.h"
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-using recognition::Rgb;
+using game::Colour;
+namespace palette = game::palette;
 using recognition::ScanOrder;
 using recognition::kBottomUp;
 using recognition::kLeftRight;
@@ -29,7 +33,7 @@ using recognition::kRings;
 using recognition::kTopDown;
 
 // A label drawn in whatever single colour lies under it.
-inline constexpr int32_t kAnyColour = -1;
+inline constexpr Colour kAnyColour = Colour::Any();
 
 inline constexpr int kEscapeKey = 27;
 
@@ -39,20 +43,23 @@ inline constexpr int kEscapeKey = 27;
 struct Target {
   enum Kind { Label, Picture, Rendered };
   std::string_view name;
-  int32_t colour = kAnyColour;
+  Colour colour = kAnyColour;
   Kind kind = Label;
 };
 
-constexpr Target Label(std::string_view text, int32_t colour = kAnyColour) {
+constexpr Target Label(std::string_view text, Colour colour = kAnyColour) {
   return {text, colour, Target::Label};
 }
 constexpr Target Picture(std::string_view name) { return {name, kAnyColour, Target::Picture}; }
-constexpr Target Rendered(std::string_view text, int32_t colour = kAnyColour) {
+constexpr Target Rendered(std::string_view text, Colour colour = kAnyColour) {
   return {text, colour, Target::Rendered};
 }
 // A stored picture made into a glyph (the countdowns "TimerMark0005" and
 // "TimerMark0004"): searched like a label, in whatever single colour it has.
 constexpr Target GlyphPicture(std::string_view name) { return {name, kAnyColour, Target::Label}; }
+
+// The zero digit of the notices that end an upgrade or a taking, in both of its forms.
+inline constexpr Target kZeroDigits[] = {Picture("ZeroDigitMark1"), Picture("ZeroDigitMark2")};
 
 // Where a search looks: the screen's size from (1, 1), or the game window's
 // size from (1, 1) grown by (dw, dh) (the "W-228, H-10" regions), scanned in
@@ -61,18 +68,20 @@ struct Where {
   enum Base { Screen, GameWindow };
   Base base = Screen;
   int dw = 0, dh = 0;
-  int order = kBottomUp;
+  ScanOrder order = kBottomUp;
   int dx = 0, dy = 0;
 };
 
 inline constexpr Where kScreen{};
-constexpr Where InGameWindow(int dw = 0, int dh = 0, int order = kBottomUp) {
+// The game window's size from (1, 1), rows bottom to top.
+inline constexpr Where kGameWindow{Where::GameWindow};
+constexpr Where InGameWindow(int dw = 0, int dh = 0, ScanOrder order = kBottomUp) {
   return {Where::GameWindow, dw, dh, order};
 }
-constexpr Where OnScreen(int order) { return {Where::Screen, 0, 0, order}; }
+constexpr Where OnScreen(ScanOrder order) { return {Where::Screen, 0, 0, order}; }
 // The game window's region from (x, y), its size grown by (dw, dh): the band
 // (1, 411, W-1, H-411) is InGameWindowAt(1, 411, -1, -411).
-constexpr Where InGameWindowAt(int x, int y, int dw, int dh, int order = kBottomUp) {
+constexpr Where InGameWindowAt(int x, int y, int dw, int dh, ScanOrder order = kBottomUp) {
   return {Where::GameWindow, dw, dh, order, x - 1, y - 1};
 }
 
@@ -125,6 +134,11 @@ T TableAt(std::span<const T> table, int index, T none = T{}) {
   if (index < 0 || static_cast<size_t>(index) >= table.size()) return none;
   return table[static_cast<size_t>(index)];
 }
+// The same as a pointer into the table; nullptr for an index outside it.
+template <class T, size_t N>
+const T* EntryAt(const T (&table)[N], int index) {
+  return index >= 0 && static_cast<size_t>(index) < N ? &table[index] : nullptr;
+}
 inline GamePoint OffsetAt(std::span<const GamePoint> table, int index) { return TableAt(table, index); }
 // The same, reading the selection of `combo`.
 GamePoint OffsetBySelection(TaskContext& ctx, const char* combo, std::span<const GamePoint> table);
@@ -133,6 +147,15 @@ GamePoint OffsetBySelection(TaskContext& ctx, const char* combo, std::span<const
 // `limit` (an empty or non-numeric text counts as 0).
 bool LimitReached(double done, std::string_view limit);
 
+// Counting to a limit and moving on. Reached: the count so far has come up
+// to `limit`; if so it starts again from 0. Counted: one more counted first.
+// A step that counts and then looks uses Counted, one that looks before it
+// counts uses Reached; either way the chore moves on when it says true.
+bool Reached(Counter& count, int32_t limit);
+bool Counted(Counter& count, int32_t limit);
+// Reached by the panel's "times" rule, against the number in the text `limit`.
+bool Reached(Counter& count, std::string_view limit);
+
 // Adds one to a counter kept for the whole process and shows the new value
 // as decimal text in the label unit `shown_in`; the new value.
 int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in);
@@ -140,12 +163,47 @@ int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in);
 // The state variable of the driver that runs the step (for steps shared by rows).
 inline std::atomic<int32_t>& OwnState(TaskContext& ctx) { return ctx.states.*ctx.state; }
 
-// The step of one state made of a routine several states share, each state
-// picking its own row of the chore's table: `StepAt<CabinNextPlaceAt, 3>`.
-template <void (*Step)(TaskContext&, int32_t), int32_t kState>
-void StepAt(TaskContext& ctx) {
-  Step(ctx, kState);
+// A chore of several drivers keeps a table of rows, one per driver, each
+// naming its state variable in `state`. RowOf: the row whose driver runs the
+// step (ctx.row, from 1); nullptr for a step no row started.
+template <class Row, size_t N>
+const Row* RowOf(const TaskContext& ctx, const Row (&rows)[N]) {
+  return EntryAt(rows, ctx.row - 1);
 }
+// Every row's state variable moved to `state` (a step that acts for the
+// whole chore, such as opening its window, moves them all).
+template <class Row, size_t N, class State>
+void AllRows(TaskContext& ctx, const Row (&rows)[N], State state) {
+  for (const Row& row : rows) Go(ctx.states.*row.state, state);
+}
+// Every row's state variable moved to the state its row names in `each`.
+template <class Row, size_t N, class State>
+void AllRows(TaskContext& ctx, const Row (&rows)[N], State Row::*each) {
+  for (const Row& row : rows) Go(ctx.states.*row.state, row.*each);
+}
+
+// A table of rows one per state of a routine several states share: the row
+// whose `state` is `state`; nullptr when none is.
+template <class Row, size_t N, class State>
+const Row* RowAt(const Row (&rows)[N], State state) {
+  for (const Row& row : rows)
+    if (row.state == state) return &row;
+  return nullptr;
+}
+
+// The step of one state made of a routine several states share, each state
+// picking its own row of the chore's table: `StepAt<CabinNextPlaceAt, CabinStep::kToPlace2>`.
+template <auto kRoutine, auto kState>
+void StepAt(TaskContext& ctx) {
+  kRoutine(ctx, kState);
+}
+
+// Starts `step` on a thread of its own, not waited for (a step that closes
+// what is open while the chore goes on).
+void StartStep(TaskContext& ctx, StepRoutine step);
+
+// A line of the run in the activity log, indented under its time stamp.
+inline void LogLine(TaskContext& ctx, std::string_view text) { ctx.log.Log(Indented(text)); }
 
 // A chore's step counters count within one run of the chore. Its driver
 // clears them when it starts (the `fresh` routine of its table row), so a run

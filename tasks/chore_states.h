@@ -44,38 +44,38 @@ struct ChoreStates {
     Counter challenges{0};    // challenge steps, back to 0 after the third
   } arena;
   struct Treasure {
-    Counter TreasureMissCount{0};  // ticks of step 2 in a row that found nothing
+    Counter misses{0};  // ticks of TreasureStep::kFindOffer in a row that found nothing
   } treasure;
   struct Cabin {
-    Counter CabinWaitCount{0};  // ticks spent in step 2, back to 0 at the first place's click
+    Counter waited{0};  // ticks spent in CabinStep::kFirstPlace, back to 0 at the first place's click
   } cabin;
   struct Enhancement {
     // Enhance clicks per row.
-    Counter EnhanceRow1Count{0}, EnhanceRow2Count{0}, EnhanceRow3Count{0}, EnhanceRow4Count{0};
+    Counter row1{0}, row2{0}, row3{0}, row4{0};
   } enhancement;
   struct Training {
-    Counter TrainFinishTries{0};  // finish runs without a confirmation box, back to 0 when a row ends
+    Counter finish_tries{0};  // finish runs without a confirmation box, back to 0 when a row ends
   } training;
   struct GoldMine {
     // Area changes made in the occupy sweeps for 黄矿, 绿矿 and 红矿.
-    Counter MineAreaCount1{0}, MineAreaCount2{0}, MineAreaCount3{0};
-    Counter UnownedMineCount{0};  // occupy ticks spent looking for an unowned mine
+    Counter yellow_areas{0}, green_areas{0}, red_areas{0};
+    Counter unowned_looks{0};  // occupy ticks spent looking for an unowned mine
     // Renew mode, first and second area: ticks without an answer to the prompt, ticks without "占领".
-    Counter RenewAnswerCount1{0}, RenewAnswerCount2{0};
-    Counter RenewOccupyCount1{0}, RenewOccupyCount2{0};
-    Counter RenewWaitCount{0};    // ticks waited before handing over
-    Counter RenewGiveUpCount{0};  // ticks without "放弃"
+    Counter answer_waits1{0}, answer_waits2{0};
+    Counter occupy_misses1{0}, occupy_misses2{0};
+    Counter renew_waits{0};     // ticks waited before handing over
+    Counter give_up_misses{0};  // ticks without "放弃"
   } gold_mine;
   struct Order {
-    Counter OrderScanCycle{0};   // picks the scan order of the "订" search, 1..4
-    Counter OrderBandCycle{0};   // picks the band searched for "订", 1..4, in step with the order
-    Counter OrderCloseCount{0};  // Escape presses made after the order was placed
+    Counter scan_cycle{0};  // picks the scan order of the "订" search, 1..4
+    Counter band_cycle{0};  // picks the band searched for "订", 1..4, in step with the order
+    Counter escapes{0};     // Escape presses made after the order was placed
   } order;
   struct Events {
-    Counter EventScanCount{0};  // ticks of event state 2, back to 0 when it reaches 3
-    Counter InspireCount{0};    // inspirations of event state 4, back to 0 at the limit
-    // Direct revives of event states 5 and 9, never reset.
-    Counter DirectReviveCount1{0}, DirectReviveCount2{0};
+    Counter scans{0};         // ticks of EventStep::kJoinFromList, back to 0 when it reaches 3
+    Counter inspirations{0};  // inspirations of EventStep::kInspire, back to 0 at the limit
+    // Direct revives of the manual and the automatic battle, never reset.
+    Counter manual_revives{0}, auto_revives{0};
   } events;
 };
 

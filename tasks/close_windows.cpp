@@ -1,6 +1,9 @@
 #include "tasks/close_windows.h"
 
+#include "tasks/arena.h"
 #include "tasks/chore_kit.h"
+#include "tasks/enhancement.h"
+#include "tasks/training.h"
 
 namespace tasks {
 
@@ -8,10 +11,11 @@ void CloseOpenWindows(TaskContext& ctx) {
   ctx.game.KeyPress(kEscapeKey);
   // Every close picture is searched; several windows may be closed at once.
   for (const char* picture : kClosePictures) ClickFound(ctx, Picture(picture));
-  ctx.log.Log("        关闭打开窗口");
-  ctx.states.EnhanceRow4State = 5;
-  ctx.states.ArenaState = 5;
-  ctx.states.TrainRow6State = 7;
+  LogLine(ctx, "关闭打开窗口");
+  // Whichever of the three drivers ran the step, each hands over next.
+  Go(ctx.states.EnhanceRow4State, EnhanceStep::kHandOver);
+  Go(ctx.states.ArenaState, ArenaStep::kHandOver);
+  Go(ctx.states.TrainRow6State, TrainStep::kLastRowHandOver);
 }
 
 }  // namespace tasks

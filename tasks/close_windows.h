@@ -1,6 +1,7 @@
-// The close-open-windows step shared by the arena, enhancement and training
-// chores: Escape, then every close picture found is clicked; afterwards the
-// three drivers that use it are sent to their hand-over.
+// The close-open-windows step: Escape, then every close picture found is
+// clicked. It ends the arena, enhancement row 4 and training row 6, and
+// afterwards sends those three drivers to their hand-over, whichever ran it;
+// the gold mine's renew mode also runs it beside itself when it gives up.
 #pragma once
 
 #include "tasks/task_context.h"

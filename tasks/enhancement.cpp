@@ -1,18 +1,16 @@
 #include "tasks/enhancement.h"
 
 #include "tasks/chore_kit.h"
+#include "tasks/close_windows.h"
 
 namespace tasks {
 namespace {
 
-constexpr int32_t kGreen = Rgb(68, 255, 85);
-constexpr int32_t kRed = Rgb(241, 63, 83);
-
 constexpr Target kTrainingRoom = Label("训练室");
 constexpr Target kEventList = Label("活动列表");
 constexpr Target kPartnerList = Label("伙伴列表");  // the title of the enhancement window's partner list
-constexpr Target kCooldownGreen = Label("强化冷却", kGreen);
-constexpr Target kCooldownRed = Label("强化冷却", kRed);
+constexpr Target kCooldownGreen = Label("强化冷却", palette::kOpenGreen);
+constexpr Target kCooldownRed = Label("强化冷却", palette::kCoolingRed);
 constexpr Target kConfirm = Label("确定");
 constexpr Target kSellingPrice = Label("装备卖出价格");
 constexpr GamePoint kEnhanceControl{17, 36};  // from "装备卖出价格"
@@ -28,6 +26,8 @@ constexpr GamePoint kCharacterPlaces[] = {{-26, 45},  {26, 45},  {-26, 90},  {26
 constexpr GamePoint kEquipmentPlaces[] = {{141, 61},  {289, 61},  {141, 130}, {289, 130},
                                           {141, 200}, {289, 200}, {141, 270}, {289, 270}};
 
+using S = EnhanceStep;
+
 struct EnhanceRow {
   StateField state;
   const char* character;  // combo box: the character's place
@@ -35,35 +35,49 @@ struct EnhanceRow {
   const char* times;      // edit box: how many times to enhance
   const char* done;       // label: enhancements so far
   Counter ChoreStates::Enhancement::*count;
-  int32_t finished;  // the state a finished row goes to (row 4 first closes open windows)
+  EnhanceStep finished;  // where a finished row goes (row 4 first closes open windows)
 };
 
+// The open-list step moves all four rows, whichever of them runs it: the
+// list opens once for the chore, and a row's predecessor sets it to
+// kOpenList when starting it anyway.
 using E = ChoreStates::Enhancement;
 constexpr EnhanceRow kRows[] = {
-    {&ChoreStates::EnhanceRow1State, "组合框2", "组合框3", "编辑框10", "标签24", &E::EnhanceRow1Count, 5},
-    {&ChoreStates::EnhanceRow2State, "组合框5", "组合框4", "编辑框6", "标签16", &E::EnhanceRow2Count, 5},
-    {&ChoreStates::EnhanceRow3State, "组合框7", "组合框6", "编辑框7", "标签25", &E::EnhanceRow3Count, 5},
-    {&ChoreStates::EnhanceRow4State, "组合框9", "组合框8", "编辑框8", "标签27", &E::EnhanceRow4Count, 6},
+    {&ChoreStates::EnhanceRow1State, "组合框2", "组合框3", "编辑框10", "标签24", &E::row1, S::kHandOver},
+    {&ChoreStates::EnhanceRow2State, "组合框5", "组合框4", "编辑框6", "标签16", &E::row2, S::kHandOver},
+    {&ChoreStates::EnhanceRow3State, "组合框7", "组合框6", "编辑框7", "标签25", &E::row3, S::kHandOver},
+    {&ChoreStates::EnhanceRow4State, "组合框9", "组合框8", "编辑框8", "标签27", &E::row4, S::kLastRowClose},
 };
 
-// The row whose driver runs the step; nothing for a step started by no row.
-const EnhanceRow* RowOf(const TaskContext& ctx) {
-  if (ctx.row < 1 || ctx.row > static_cast<int>(std::size(kRows))) return nullptr;
-  return &kRows[ctx.row - 1];
-}
-
-// The open-list step does not know which row runs it, so it moves all four;
-// a row's predecessor sets it to 1 when starting it anyway.
-void AllRows(TaskContext& ctx, int32_t rows_1_to_3, int32_t row_4) {
-  for (const EnhanceRow& row : kRows) ctx.states.*row.state = &row == &kRows[3] ? row_4 : rows_1_to_3;
-}
+constexpr StepRow<S> kRowSteps[] = {
+    {.state = S::kOpenList, .run = EnhanceOpenList},
+    {.state = S::kSelectCharacter, .run = EnhanceSelectCharacter},
+    {.state = S::kSelectEquipment, .run = EnhanceSelectEquipment},
+    {.state = S::kEnhance, .run = Enhance},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr StepRow<S> kLastRowSteps[] = {
+    {.state = S::kOpenList, .run = EnhanceOpenList},
+    {.state = S::kSelectCharacter, .run = EnhanceSelectCharacter},
+    {.state = S::kSelectEquipment, .run = EnhanceSelectEquipment},
+    {.state = S::kEnhance, .run = Enhance},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kLastRowClose, .run = CloseOpenWindows},
+    {.state = S::kLastRowIdle, .role = StateRole::Idle},
+};
+constexpr auto kRowTable = StateTable(kRowSteps);
+constexpr auto kLastRowTable = StateTable(kLastRowSteps);
 
 }  // namespace
+
+std::span<const StateEntry> EnhanceRowSteps() { return kRowTable; }
+std::span<const StateEntry> EnhanceLastRowSteps() { return kLastRowTable; }
 
 void EnhanceOpenList(TaskContext& ctx) {
   const std::optional<FirstFound> seen = FindFirst(ctx, kOpenListLooks);
   if (!seen) {
-    AllRows(ctx, 5, 6);  // the window cannot be opened now
+    AllRows(ctx, kRows, &EnhanceRow::finished);  // the window cannot be opened now
     return;
   }
   switch (seen->index) {
@@ -71,8 +85,8 @@ void EnhanceOpenList(TaskContext& ctx) {
     case kEventListOpen:
       return;  // another window is in the way; try again next tick
     case kListOpen:
-      ctx.log.Log("        打开强化列表");
-      AllRows(ctx, 2, 2);
+      LogLine(ctx, "打开强化列表");
+      AllRows(ctx, kRows, S::kSelectCharacter);
       return;
     case kCooldownShown:
       ctx.game.LeftClick(seen->at);  // the next tick finds the window open
@@ -81,33 +95,33 @@ void EnhanceOpenList(TaskContext& ctx) {
 }
 
 void EnhanceSelectCharacter(TaskContext& ctx) {
-  const EnhanceRow* row = RowOf(ctx);
+  const EnhanceRow* row = RowOf(ctx, kRows);
   if (!row) return;
   if (ClickFound(ctx, kPartnerList, OffsetBySelection(ctx, row->character, kCharacterPlaces)))
-    ctx.log.Log("        选择强化人物");
-  ctx.states.*row->state = 3;
+    LogLine(ctx, "选择强化人物");
+  Go(ctx.states.*row->state, S::kSelectEquipment);
 }
 
 void EnhanceSelectEquipment(TaskContext& ctx) {
-  const EnhanceRow* row = RowOf(ctx);
+  const EnhanceRow* row = RowOf(ctx, kRows);
   if (!row) return;
   if (ClickFound(ctx, kPartnerList, OffsetBySelection(ctx, row->equipment, kEquipmentPlaces)))
-    ctx.log.Log("        选择强化装备");
-  ctx.states.*row->state = 4;
+    LogLine(ctx, "选择强化装备");
+  Go(ctx.states.*row->state, S::kEnhance);
 }
 
 void Enhance(TaskContext& ctx) {
-  const EnhanceRow* row = RowOf(ctx);
+  const EnhanceRow* row = RowOf(ctx, kRows);
   if (!row) return;
   if (ClickFound(ctx, kConfirm)) return;  // a confirmation box closed
   Counter& count = ctx.states.enhancement.*row->count;
   if (Find(ctx, kCooldownRed) || LimitReached(count, ctx.panel.Text(row->times))) {
-    ctx.states.*row->state = row->finished;
+    Go(ctx.states.*row->state, row->finished);
     return;
   }
   if (ClickFound(ctx, kSellingPrice, kEnhanceControl)) {
     CountInto(ctx, count, row->done);
-    ctx.log.Log("        强化");
+    LogLine(ctx, "强化");
   }
 }
 

@@ -95,19 +95,19 @@ std::optional<GamePoint> GameScreen::FindGlyphTemplate(const char* what, const c
   return search.Done(found, std::move(pixels), r);
 }
 
-std::optional<GamePoint> GameScreen::FindLabel(std::string_view text, int32_t colour,
-                                               const SearchRegion& region, int order) {
-  return FindGlyphTemplate("FindLabel", "label", text, catalog_.Glyph(text), colour, region, order);
+std::optional<GamePoint> GameScreen::FindLabel(std::string_view text, game::Colour colour,
+                                               const SearchRegion& region, game::ScanOrder order) {
+  return FindGlyphTemplate("FindLabel", "label", text, catalog_.Glyph(text), colour.value, region, order);
 }
 
-std::optional<GamePoint> GameScreen::FindText(std::string_view text, int32_t colour,
-                                              const SearchRegion& region, int order) {
+std::optional<GamePoint> GameScreen::FindText(std::string_view text, game::Colour colour,
+                                              const SearchRegion& region, game::ScanOrder order) {
   if (Game() == 0) return std::nullopt;
-  return FindGlyphTemplate("FindText", "text", text, catalog_.RenderNow(text), colour, region, order);
+  return FindGlyphTemplate("FindText", "text", text, catalog_.RenderNow(text), colour.value, region, order);
 }
 
 std::optional<GamePoint> GameScreen::FindPicture(std::string_view name, const SearchRegion& region,
-                                                 int order) {
+                                                 game::ScanOrder order) {
   if (Game() == 0) return std::nullopt;
   Search search(*this, "FindPicture", "picture", name, -1, region, order);
   recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
@@ -125,7 +125,7 @@ std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
   if (Game() == 0 || searches.empty()) return std::nullopt;
   std::string names;
   for (const game::GlyphSearch& s : searches) names += (names.empty() ? "" : "+") + std::string(s.name);
-  Search search(*this, "FindFirstGlyphInOneCapture", "glyphs", names, searches[0].colour, region,
+  Search search(*this, "FindFirstGlyphInOneCapture", "glyphs", names, searches[0].colour.value, region,
                 searches[0].order);
   recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
   std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
@@ -134,7 +134,7 @@ std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
     const game::GlyphSearch& s = searches[i];
     const recognition::CaptureRegion within{s.within.x, s.within.y, s.within.width, s.within.height};
     recognition::ResultPoint at;
-    for (const int32_t c : recognition::LabelColours(s.colour)) {
+    for (const int32_t c : recognition::LabelColours(s.colour.value)) {
       if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), c, within, s.order, &at)) {
         hit = game::GlyphHit{i, {at.x + r.x, at.y + r.y}};
         break;

@@ -25,12 +25,12 @@ class GameScreen : public GameActions {
              input::BackgroundInput& input, const game::GameWindow& game)
       : capture_(capture), catalog_(catalog), input_(input), game_(game) {}
 
-  std::optional<GamePoint> FindLabel(std::string_view text, int32_t colour,
-                                     const SearchRegion& region, int order) override;
-  std::optional<GamePoint> FindText(std::string_view text, int32_t colour, const SearchRegion& region,
-                                    int order) override;
+  std::optional<GamePoint> FindLabel(std::string_view text, game::Colour colour,
+                                     const SearchRegion& region, game::ScanOrder order) override;
+  std::optional<GamePoint> FindText(std::string_view text, game::Colour colour, const SearchRegion& region,
+                                    game::ScanOrder order) override;
   std::optional<GamePoint> FindPicture(std::string_view name, const SearchRegion& region,
-                                       int order) override;
+                                       game::ScanOrder order) override;
   std::optional<game::GlyphHit> FindFirstGlyphInOneCapture(
       const SearchRegion& region, std::span<const game::GlyphSearch> searches) override;
   void LeftClick(GamePoint at) override;

@@ -1,6 +1,5 @@
 #include "tasks/gold_mine.h"
 
-#include <iterator>
 #include <string>
 
 #include "tasks/chore_kit.h"
@@ -9,30 +8,26 @@
 namespace tasks {
 namespace {
 
+using S = GoldMineStep;
+using R = GoldRenewStep;
 using Counters = ChoreStates::GoldMine;
 
-constexpr int32_t kOrange = Rgb(255, 185, 50);
-constexpr int32_t kPaleYellow = Rgb(255, 237, 136);
-
 constexpr Target kGoToArea = Label("转到区域");
-constexpr Target kResources = Label("资源", kPaleYellow);
-constexpr Target kOccupy = Label("占领", kOrange);
+constexpr Target kResources = Label("资源", palette::kTownYellow);
+constexpr Target kOccupy = Label("占领", palette::kActionOrange);
 constexpr Target kOccupyAny = Label("占领");
 constexpr Target kConfirm = Label("确定");
 constexpr Target kSkipBattle = Label("跳过战斗");
-constexpr Target kYes = Label("是", kOrange);
+constexpr Target kYes = Label("是", palette::kActionOrange);
 constexpr Target kYesAny = Label("是");
 constexpr Target kGiveUp = Label("放弃");
 constexpr Target kUnownedMine = Picture("UnownedMineMark");
-// The zero digit of the notice that closes a taking.
-constexpr Target kZeroDigits[] = {Picture("ZeroDigitMark1"), Picture("ZeroDigitMark2")};
 constexpr Target kCountdowns[] = {GlyphPicture("TimerMark0005"), GlyphPicture("TimerMark0004")};
 // The mine kinds by the selection of a kind combo box: 黄矿, 绿矿, 红矿.
 constexpr Target kMineKinds[] = {Picture("MineMarkYellow"), Picture("MineMarkGreen"),
                                  Picture("MineMarkRed")};
 
-constexpr Where kWindow = InGameWindow();
-constexpr Where kWindowByColumns = InGameWindow(0, 0, kLeftRight);
+constexpr Where kByColumns = InGameWindow(0, 0, kLeftRight);
 // The map without the panel on its right and the bottom edge.
 constexpr Where kMap = InGameWindow(-228, -10);
 
@@ -52,13 +47,11 @@ constexpr int32_t kUnownedMineTicks = 16;
 struct Sweep {
   Counter Counters::*changes;
   Target mine;
-  int32_t exit;  // the state after the last area
+  GoldMineStep exit;  // the state after the last area
 };
-constexpr Sweep kSweeps[] = {
-    {&Counters::MineAreaCount1, kMineKinds[0], 7},
-    {&Counters::MineAreaCount2, kMineKinds[1], 9},
-    {&Counters::MineAreaCount3, kMineKinds[2], 3},
-};
+constexpr Sweep kYellowSweep{&Counters::yellow_areas, kMineKinds[0], S::kReopenAfterYellow};
+constexpr Sweep kGreenSweep{&Counters::green_areas, kMineKinds[1], S::kReopenAfterGreen};
+constexpr Sweep kRedSweep{&Counters::red_areas, kMineKinds[2], S::kFinish};
 
 // The renew mode's two areas: the units naming them, the band their
 // countdown and prompt show in, their counters and states.
@@ -70,19 +63,50 @@ struct RenewArea {
   Where prompt;       // the same band, rows bottom to top
   Counter Counters::*answers;
   Counter Counters::*occupies;
-  int32_t unvisited, countdown_state, answer_state, take_state, no_countdown;
+  GoldRenewStep unvisited, countdown_state, answer_state, take_state, no_countdown;
 };
-constexpr RenewArea kRenewAreas[] = {
-    {"选择框20", "编辑框19", "组合框31", InGameWindow(-1, -392, kTopDown), InGameWindow(-1, -392, kBottomUp),
-     &Counters::RenewAnswerCount1, &Counters::RenewOccupyCount1, 6, 3, 4, 5, 6},
-    {"选择框21", "编辑框20", "组合框32", InGameWindow(-1, -284, kTopDown), InGameWindow(-1, -284, kBottomUp),
-     &Counters::RenewAnswerCount2, &Counters::RenewOccupyCount2, 8, 7, 10, 11, 13},
-};
+constexpr RenewArea kFirstArea{
+    "选择框20", "编辑框19", "组合框31", InGameWindow(-1, -392, kTopDown), InGameWindow(-1, -392, kBottomUp),
+    &Counters::answer_waits1, &Counters::occupy_misses1,
+    R::kGoToArea2, R::kCountdown1, R::kAnswer1, R::kTake1, R::kGoToArea2};
+constexpr RenewArea kSecondArea{
+    "选择框21", "编辑框20", "组合框32", InGameWindow(-1, -284, kTopDown), InGameWindow(-1, -284, kBottomUp),
+    &Counters::answer_waits2, &Counters::occupy_misses2,
+    R::kWait, R::kCountdown2, R::kAnswer2, R::kTake2, R::kGiveUp};
 constexpr int32_t kAnswerTicks = 5;
 constexpr int32_t kTakeTicks = 8;
 constexpr int32_t kWaitTicks = 6;
 constexpr int32_t kGiveUpTicks = 6;
-constexpr int32_t kRenewWait = 8, kRenewHandOver = 9, kRenewFallBack = 12;
+
+constexpr StepRow<S> kOccupySteps[] = {
+    {.state = S::kOpenMap, .run = GoldMineOpenMap},
+    {.state = S::kSweepYellow, .run = GoldMineSweepYellow},
+    {.state = S::kFinish, .run = GoldMineFinish},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kTakeMine, .run = GoldMineTakeMine},
+    {.state = S::kIdle, .role = StateRole::Idle},
+    {.state = S::kReopenAfterYellow, .run = GoldMineReopenAfterYellow},
+    {.state = S::kSweepGreen, .run = GoldMineSweepGreen},
+    {.state = S::kReopenAfterGreen, .run = GoldMineReopenAfterGreen},
+    {.state = S::kSweepRed, .run = GoldMineSweepRed},
+};
+constexpr StepRow<R> kRenewSteps[] = {
+    {.state = R::kOpenMap, .run = GoldRenewOpenMap},
+    {.state = R::kGoToArea1, .run = GoldRenewGoToArea1},
+    {.state = R::kCountdown1, .run = GoldRenewCountdown1},
+    {.state = R::kAnswer1, .run = GoldRenewAnswer1},
+    {.state = R::kTake1, .run = GoldRenewTake1},
+    {.state = R::kGoToArea2, .run = GoldRenewGoToArea2},
+    {.state = R::kCountdown2, .run = GoldRenewCountdown2},
+    {.state = R::kWait, .run = GoldRenewWait},
+    {.state = R::kHandOver, .role = StateRole::HandOver},
+    {.state = R::kAnswer2, .run = GoldRenewAnswer2},
+    {.state = R::kTake2, .run = GoldRenewTake2},
+    {.state = R::kFallBack, .role = StateRole::HandOver},
+    {.state = R::kGiveUp, .run = GoldRenewGiveUp},
+};
+constexpr auto kOccupyTable = StateTable(kOccupySteps);
+constexpr auto kRenewTable = StateTable(kRenewSteps);
 
 // Goes to an area: a double click into the area box, the text typed, a
 // moment for the game to take it, then "转到区域" itself.
@@ -93,17 +117,21 @@ void GoToArea(TaskContext& ctx, GamePoint go_to_area, std::string_view area) {
   ctx.game.LeftClick(go_to_area);
 }
 
-// The close step on a thread of its own, not waited for.
-void CloseWindowsBeside(TaskContext& ctx) {
-  ctx.time.StartThread([ctx]() mutable { CloseOpenWindows(ctx); });
+// The map open moves on; else "资源" opens it.
+template <class State>
+void OpenMap(TaskContext& ctx, std::atomic<int32_t>& own, State open) {
+  if (Find(ctx, kGoToArea, kGameWindow)) {
+    Go(own, open);
+    return;
+  }
+  ClickFound(ctx, kResources, {}, kGameWindow);
 }
 
 void SweepAreas(TaskContext& ctx, const Sweep& sweep) {
   Counter& changes = ctx.states.gold_mine.*sweep.changes;
-  const int32_t done = changes;
-  const std::string_view area = done >= 0 && done < static_cast<int32_t>(std::size(kAreaTexts)) ? kAreaTexts[done] : "";
+  const std::string_view area = TableAt<const char*>(kAreaTexts, changes, "");
   if (ClickFound(ctx, kOccupy, {}, kMap)) {
-    ctx.states.GoldMineState = 5;
+    Go(ctx.states.GoldMineState, S::kTakeMine);
     return;
   }
   if (auto mine = Find(ctx, sweep.mine, kMap)) {
@@ -114,51 +142,50 @@ void SweepAreas(TaskContext& ctx, const Sweep& sweep) {
     ++changes;
     GoToArea(ctx, *go_to, area);
   }
-  if (changes >= kSweepChanges) {
-    changes = 0;
-    ctx.states.GoldMineState = sweep.exit;
-  }
+  if (Reached(changes, kSweepChanges)) Go(ctx.states.GoldMineState, sweep.exit);
 }
 
 // Clicks what a taking leaves open: "占领", "确定" and the closing notice's
 // zero digit; whether a zero digit was clicked.
 bool ClickLeftovers(TaskContext& ctx) {
-  ClickFound(ctx, kOccupy, {}, kWindowByColumns);
-  ClickFound(ctx, kConfirm, {}, kWindowByColumns);
-  bool closed = false;
-  for (const Target& zero : kZeroDigits) closed = ClickFound(ctx, zero, {}, kWindowByColumns) || closed;
-  return closed;
+  ClickFound(ctx, kOccupy, {}, kByColumns);
+  ClickFound(ctx, kConfirm, {}, kByColumns);
+  return ClickEachFound(ctx, kZeroDigits, kByColumns) > 0;
 }
 
-void ReopenMap(TaskContext& ctx, int32_t next_sweep) {
+void ReopenMap(TaskContext& ctx, GoldMineStep next_sweep) {
   ClickLeftovers(ctx);
-  if (ClickFound(ctx, kResources, {}, kWindowByColumns)) ctx.states.GoldMineState = next_sweep;
+  if (ClickFound(ctx, kResources, {}, kByColumns)) Go(ctx.states.GoldMineState, next_sweep);
+}
+
+// The renew mode gives up: back to the occupy mode, closing what is open beside it.
+void FallBack(TaskContext& ctx) {
+  Go(ctx.states.GoldRenewState, R::kFallBack);
+  StartStep(ctx, CloseOpenWindows);
 }
 
 void GoToRenewArea(TaskContext& ctx, const RenewArea& a) {
   if (!ctx.panel.Checked(a.visit)) {
-    ctx.states.GoldRenewState = a.unvisited;
+    Go(ctx.states.GoldRenewState, a.unvisited);
     return;
   }
-  if (auto go_to = Find(ctx, kGoToArea, kWindow)) GoToArea(ctx, *go_to, ctx.panel.Text(a.area));
-  ctx.states.GoldRenewState = a.countdown_state;
+  if (auto go_to = Find(ctx, kGoToArea, kGameWindow)) GoToArea(ctx, *go_to, ctx.panel.Text(a.area));
+  Go(ctx.states.GoldRenewState, a.countdown_state);
 }
 
 void CheckCountdown(TaskContext& ctx, const RenewArea& a) {
   const bool shown = FindFirstInOneCapture(ctx, kCountdowns, a.countdown).has_value();
-  ctx.states.GoldRenewState = shown ? a.answer_state : a.no_countdown;
+  Go(ctx.states.GoldRenewState, shown ? a.answer_state : a.no_countdown);
 }
 
 void AnswerPrompt(TaskContext& ctx, const RenewArea& a) {
   Counter& tries = ctx.states.gold_mine.*a.answers;
-  if (tries >= kAnswerTicks) {
-    tries = 0;
-    ctx.states.GoldRenewState = kRenewFallBack;
-    CloseWindowsBeside(ctx);
+  if (Reached(tries, kAnswerTicks)) {
+    FallBack(ctx);
     return;
   }
   if (ClickFound(ctx, kYesAny, {}, a.prompt)) {
-    ctx.states.GoldRenewState = a.take_state;
+    Go(ctx.states.GoldRenewState, a.take_state);
     tries = 0;
   } else if (ClickFound(ctx, kGiveUp, {}, a.prompt)) {
     tries = 0;
@@ -168,110 +195,93 @@ void AnswerPrompt(TaskContext& ctx, const RenewArea& a) {
 }
 
 void TakeAgain(TaskContext& ctx, const RenewArea& a) {
-  const int kind = ctx.panel.Selection(a.kind);
-  if (kind >= 0 && kind < static_cast<int>(std::size(kMineKinds))) {
-    if (auto mine = Find(ctx, kMineKinds[kind], kWindow)) ctx.game.LeftDoubleClick(*mine);
+  if (const Target* kind = EntryAt(kMineKinds, ctx.panel.Selection(a.kind))) {
+    if (auto mine = Find(ctx, *kind, kGameWindow)) ctx.game.LeftDoubleClick(*mine);
   }
-  if (ClickFound(ctx, kConfirm, {}, kWindow)) {
-    ctx.states.GoldRenewState = kRenewWait;
+  if (ClickFound(ctx, kConfirm, {}, kGameWindow)) {
+    Go(ctx.states.GoldRenewState, R::kWait);
     return;
   }
-  ClickFound(ctx, kSkipBattle, {}, kWindow);
+  ClickFound(ctx, kSkipBattle, {}, kGameWindow);
   Counter& misses = ctx.states.gold_mine.*a.occupies;
-  if (!ClickFound(ctx, kOccupyAny, {}, kWindow)) ++misses;
-  if (misses >= kTakeTicks) {
-    CloseWindowsBeside(ctx);
-    misses = 0;
-    ctx.states.GoldRenewState = kRenewFallBack;
-  }
+  if (!ClickFound(ctx, kOccupyAny, {}, kGameWindow)) ++misses;
+  if (Reached(misses, kTakeTicks)) FallBack(ctx);
 }
 
 }  // namespace
 
-void GoldMineOpenMap(TaskContext& ctx) {
-  if (Find(ctx, kGoToArea, kWindow)) {
-    OwnState(ctx) = 2;
-    return;
-  }
-  ClickFound(ctx, kResources, {}, kWindow);
-}
-
-void GoldMineSweepYellow(TaskContext& ctx) { SweepAreas(ctx, kSweeps[0]); }
-
-void GoldMineSweepGreen(TaskContext& ctx) {
-  // The map may not have opened from the last "资源" click yet.
-  if (ClickFound(ctx, kResources, {}, kMap)) return;
-  SweepAreas(ctx, kSweeps[1]);
-}
-
-void GoldMineSweepRed(TaskContext& ctx) { SweepAreas(ctx, kSweeps[2]); }
-
-void GoldMineFinish(TaskContext& ctx) {
-  if (ClickLeftovers(ctx)) ctx.states.GoldMineState = 4;
-}
+std::span<const StateEntry> GoldMineSteps() { return kOccupyTable; }
+std::span<const StateEntry> GoldRenewSteps() { return kRenewTable; }
 
 void GoldMineFresh(TaskContext& ctx) {
   auto& c = ctx.states.gold_mine;
-  ClearCounters({&c.MineAreaCount1, &c.MineAreaCount2, &c.MineAreaCount3, &c.UnownedMineCount});
+  ClearCounters({&c.yellow_areas, &c.green_areas, &c.red_areas, &c.unowned_looks});
 }
 
 void GoldRenewFresh(TaskContext& ctx) {
   auto& c = ctx.states.gold_mine;
-  ClearCounters({&c.RenewAnswerCount1, &c.RenewAnswerCount2, &c.RenewOccupyCount1, &c.RenewOccupyCount2,
-                 &c.RenewWaitCount, &c.RenewGiveUpCount});
+  ClearCounters({&c.answer_waits1, &c.answer_waits2, &c.occupy_misses1, &c.occupy_misses2,
+                 &c.renew_waits, &c.give_up_misses});
+}
+
+void GoldMineOpenMap(TaskContext& ctx) { OpenMap(ctx, ctx.states.GoldMineState, S::kSweepYellow); }
+void GoldRenewOpenMap(TaskContext& ctx) { OpenMap(ctx, ctx.states.GoldRenewState, R::kGoToArea1); }
+
+void GoldMineSweepYellow(TaskContext& ctx) { SweepAreas(ctx, kYellowSweep); }
+
+void GoldMineSweepGreen(TaskContext& ctx) {
+  // The map may not have opened from the last "资源" click yet.
+  if (ClickFound(ctx, kResources, {}, kMap)) return;
+  SweepAreas(ctx, kGreenSweep);
+}
+
+void GoldMineSweepRed(TaskContext& ctx) { SweepAreas(ctx, kRedSweep); }
+
+void GoldMineFinish(TaskContext& ctx) {
+  if (ClickLeftovers(ctx)) Go(ctx.states.GoldMineState, S::kHandOver);
 }
 
 void GoldMineTakeMine(TaskContext& ctx) {
-  Counter& looked = ctx.states.gold_mine.UnownedMineCount;
-  ClickFound(ctx, kConfirm, {}, kWindowByColumns);
-  ClickFound(ctx, kSkipBattle, {}, kWindowByColumns);
-  if (ClickFound(ctx, kYes, {}, kWindowByColumns)) {
-    ctx.states.GoldMineState = 3;
+  Counter& looked = ctx.states.gold_mine.unowned_looks;
+  ClickFound(ctx, kConfirm, {}, kByColumns);
+  ClickFound(ctx, kSkipBattle, {}, kByColumns);
+  if (ClickFound(ctx, kYes, {}, kByColumns)) {
+    Go(ctx.states.GoldMineState, S::kFinish);
     looked = 0;
     return;
   }
   if (ctx.panel.Checked(kOccupyMode)) {
-    if (auto mine = Find(ctx, kUnownedMine, kWindowByColumns)) ctx.game.LeftDoubleClick(*mine);
+    if (auto mine = Find(ctx, kUnownedMine, kByColumns)) ctx.game.LeftDoubleClick(*mine);
     ++looked;
   } else {
-    ctx.states.GoldMineState = 3;
+    Go(ctx.states.GoldMineState, S::kFinish);
   }
-  if (looked >= kUnownedMineTicks) {
-    ctx.states.GoldMineState = 3;
-    looked = 0;
-  }
+  if (Reached(looked, kUnownedMineTicks)) Go(ctx.states.GoldMineState, S::kFinish);
 }
 
-void GoldMineReopenAfterYellow(TaskContext& ctx) { ReopenMap(ctx, 8); }
-void GoldMineReopenAfterGreen(TaskContext& ctx) { ReopenMap(ctx, 10); }
+void GoldMineReopenAfterYellow(TaskContext& ctx) { ReopenMap(ctx, S::kSweepGreen); }
+void GoldMineReopenAfterGreen(TaskContext& ctx) { ReopenMap(ctx, S::kSweepRed); }
 
-void GoldRenewGoToArea1(TaskContext& ctx) { GoToRenewArea(ctx, kRenewAreas[0]); }
-void GoldRenewGoToArea2(TaskContext& ctx) { GoToRenewArea(ctx, kRenewAreas[1]); }
-void GoldRenewCountdown1(TaskContext& ctx) { CheckCountdown(ctx, kRenewAreas[0]); }
-void GoldRenewCountdown2(TaskContext& ctx) { CheckCountdown(ctx, kRenewAreas[1]); }
-void GoldRenewAnswer1(TaskContext& ctx) { AnswerPrompt(ctx, kRenewAreas[0]); }
-void GoldRenewAnswer2(TaskContext& ctx) { AnswerPrompt(ctx, kRenewAreas[1]); }
-void GoldRenewTake1(TaskContext& ctx) { TakeAgain(ctx, kRenewAreas[0]); }
-void GoldRenewTake2(TaskContext& ctx) { TakeAgain(ctx, kRenewAreas[1]); }
+void GoldRenewGoToArea1(TaskContext& ctx) { GoToRenewArea(ctx, kFirstArea); }
+void GoldRenewGoToArea2(TaskContext& ctx) { GoToRenewArea(ctx, kSecondArea); }
+void GoldRenewCountdown1(TaskContext& ctx) { CheckCountdown(ctx, kFirstArea); }
+void GoldRenewCountdown2(TaskContext& ctx) { CheckCountdown(ctx, kSecondArea); }
+void GoldRenewAnswer1(TaskContext& ctx) { AnswerPrompt(ctx, kFirstArea); }
+void GoldRenewAnswer2(TaskContext& ctx) { AnswerPrompt(ctx, kSecondArea); }
+void GoldRenewTake1(TaskContext& ctx) { TakeAgain(ctx, kFirstArea); }
+void GoldRenewTake2(TaskContext& ctx) { TakeAgain(ctx, kSecondArea); }
 
 void GoldRenewWait(TaskContext& ctx) {
-  Counter& waited = ctx.states.gold_mine.RenewWaitCount;
-  if (++waited >= kWaitTicks) {
-    waited = 0;
-    CloseWindowsBeside(ctx);
-    ctx.states.GoldRenewState = kRenewHandOver;
-  }
+  if (!Counted(ctx.states.gold_mine.renew_waits, kWaitTicks)) return;
+  StartStep(ctx, CloseOpenWindows);
+  Go(ctx.states.GoldRenewState, R::kHandOver);
 }
 
 void GoldRenewGiveUp(TaskContext& ctx) {
-  Counter& missed = ctx.states.gold_mine.RenewGiveUpCount;
-  if (missed >= kGiveUpTicks) {
-    missed = 0;
-    ctx.states.GoldRenewState = kRenewFallBack;
-    CloseWindowsBeside(ctx);
-  }
-  if (Find(ctx, kGiveUp, kRenewAreas[1].prompt)) {
-    ctx.states.GoldRenewState = kRenewWait;
+  Counter& missed = ctx.states.gold_mine.give_up_misses;
+  if (Reached(missed, kGiveUpTicks)) FallBack(ctx);
+  if (Find(ctx, kGiveUp, kSecondArea.prompt)) {
+    Go(ctx.states.GoldRenewState, R::kWait);
   } else {
     ++missed;
   }

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Target kAnyKey = Label("点击任意键");
 constexpr Target kMonsters[] = {Picture("MapGrindMark1"), Picture("MapGrindMark2"), Picture("MapGrindMark3")};
-constexpr Where kGameWindow = InGameWindow();
 
 // Step A's double clicks, in order: the limit notice's control below its
 // text, the confirmation, then the monsters.
@@ -23,28 +22,37 @@ constexpr Press kSweep[] = {{Label("限制数量"), {0, 96}},
 
 constexpr const char* kGrindButton = "按钮14";
 
-constexpr SideState kGrindStates[] = {{1, MapGrindSweep}, {2, MapGrindAnswer}};
-const SideDriverTable kMapGrindDriver{"map grinding", &ChoreStates::MapGrindState, kGrindStates, 1200, 999999,
-                                     kGrindButton};
+using S = MapGrindStep;
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kSweep, .run = MapGrindSweep},
+    {.state = S::kAnswer, .run = MapGrindAnswer},
+};
+constexpr auto kTable = StateTable(kSteps);
+const SideDriverTable kMapGrindDriver{.name = "map grinding",
+                                      .state = &ChoreStates::MapGrindState,
+                                      .states = kTable,
+                                      .wait_ms = 1200,
+                                      .max_ticks = 999999,
+                                      .stop_button = kGrindButton};
 
 }  // namespace
 
 void MapGrindSweep(TaskContext& ctx) {
   for (const Press& p : kSweep) DoubleClickFound(ctx, p.target, p.offset, kGameWindow);
-  ctx.states.MapGrindState = 2;
+  Go(ctx.states.MapGrindState, S::kAnswer);
 }
 
 void MapGrindAnswer(TaskContext& ctx) {
   if (ClickFound(ctx, kAnyKey, {}, kGameWindow)) return;
   for (const Target& monster : kMonsters) DoubleClickFound(ctx, monster, {}, kGameWindow);
-  ctx.states.MapGrindState = 1;
+  Go(ctx.states.MapGrindState, S::kSweep);
 }
 
 const SideDriverTable& MapGrindDriver() { return kMapGrindDriver; }
 
 void OnMapGrindButton(TaskContext ctx) {
   if (ctx.panel.Text(kGrindButton) == kStopped) {
-    ctx.states.MapGrindState = 1;
+    Go(ctx.states.MapGrindState, S::kSweep);
     StartSideDriver(ctx, kMapGrindDriver);
     ctx.panel.SetText(kGrindButton, kRunning);
   } else {

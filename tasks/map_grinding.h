@@ -5,17 +5,21 @@
 // logged or counted.
 #pragma once
 
+#include <cstdint>
+
 #include "tasks/side_driver.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-// State 1 (step A): the limit notice's control 96 below "限制数量", "确定"
+enum class MapGrindStep : int32_t { kSweep = 1, kAnswer };
+
+// kSweep (step A): the limit notice's control 96 below "限制数量", "确定"
 // and each marker double-clicked where found, each whatever the others
-// found; on to 2.
+// found; on to kAnswer.
 void MapGrindSweep(TaskContext& ctx);
-// State 2 (step B): "点击任意键" clicked keeps the state (B again next tick);
-// else each marker double-clicked where found and back to 1.
+// kAnswer (step B): "点击任意键" clicked keeps the state (B again next tick);
+// else each marker double-clicked where found and back to kSweep.
 void MapGrindAnswer(TaskContext& ctx);
 
 // The driver: 1200 ms ticks, at most 999999, until 按钮14 shows "开始".

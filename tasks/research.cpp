@@ -15,45 +15,59 @@ constexpr Target kWaysIn[] = {kListOpen, kCooldown};
 // A research's control, from the point found for its name.
 constexpr GamePoint kBelowName{0, 38};
 
+using S = ResearchStep;
+
 // The priorities, in the order the states run them.
 struct Priority {
-  int32_t state;
+  ResearchStep state;
   const char* combo;
-  int32_t next;
+  ResearchStep next;
 };
 constexpr Priority kPriorities[] = {
-    {2, "组合框10", 7},  // 优先1
-    {7, "组合框11", 8},  // 优先2
-    {8, "组合框30", 3},  // 优先3, then close the list
+    {S::kFirstPriority, "组合框10", S::kSecondPriority},  // 优先1
+    {S::kSecondPriority, "组合框11", S::kThirdPriority},  // 优先2
+    {S::kThirdPriority, "组合框30", S::kClose},           // 优先3, then close the list
 };
 
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kOpenList, .run = ResearchOpenList},
+    {.state = S::kFirstPriority, .run = StepAt<ResearchPriorityAt, S::kFirstPriority>},
+    {.state = S::kClose, .run = ResearchClose},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+    {.state = S::kSecondPriority, .run = StepAt<ResearchPriorityAt, S::kSecondPriority>},
+    {.state = S::kThirdPriority, .run = StepAt<ResearchPriorityAt, S::kThirdPriority>},
+};
+constexpr auto kTable = StateTable(kSteps);
+
 }  // namespace
+
+std::span<const StateEntry> ResearchSteps() { return kTable; }
 
 void ResearchOpenList(TaskContext& ctx) {
   const std::optional<FirstFound> first = FindFirst(ctx, kWaysIn);
   if (!first) {
-    ctx.states.ResearchState = 5;
+    Go(ctx.states.ResearchState, S::kHandOver);
   } else if (first->index == 0) {
-    ctx.log.Log("        打开科技列表");
-    ctx.states.ResearchState = 2;
+    LogLine(ctx, "打开科技列表");
+    Go(ctx.states.ResearchState, S::kFirstPriority);
   } else {
     ctx.game.LeftClick(first->at);  // the next tick finds the list open
   }
 }
 
-void ResearchPriorityAt(TaskContext& ctx, int32_t state) {
-  for (const Priority& p : kPriorities) {
-    if (p.state != state) continue;
-    // No selection reads as an empty text, which is never found.
-    const std::string name = ctx.panel.Text(p.combo);
-    ClickFound(ctx, Rendered(name), kBelowName);
-    ctx.states.ResearchState = p.next;
-  }
+void ResearchPriorityAt(TaskContext& ctx, ResearchStep state) {
+  const Priority* p = RowAt(kPriorities, state);
+  if (!p) return;
+  // No selection reads as an empty text, which is never found.
+  const std::string name = ctx.panel.Text(p->combo);
+  ClickFound(ctx, Rendered(name), kBelowName);
+  Go(ctx.states.ResearchState, p->next);
 }
 
 void ResearchClose(TaskContext& ctx) {
   ctx.game.KeyPress(kEscapeKey);
-  ctx.states.ResearchState = 5;
+  Go(ctx.states.ResearchState, S::kHandOver);
 }
 
 }  // namespace tasks

@@ -1,5 +1,7 @@
 #include "tasks/ring_table.h"
 
+#include <vector>
+
 #include "tasks/adventure.h"
 #include "tasks/arena.h"
 #include "tasks/cabin.h"
@@ -15,137 +17,159 @@
 namespace tasks {
 namespace {
 
-using R = StateRole;
 using D = DriverId;
-
-constexpr StateEntry kArena[] = {{1, R::Step, ArenaFindArena}, {2, R::Step, ArenaChallenge},
-                                 {3, R::Step, ArenaConfirm},  {4, R::Step, CloseOpenWindows},
-                                 {5, R::HandOver},            {6, R::Idle}};
-constexpr StateEntry kEnhanceRow[] = {
-    {1, R::Step, EnhanceOpenList}, {2, R::Step, EnhanceSelectCharacter},
-    {3, R::Step, EnhanceSelectEquipment}, {4, R::Step, Enhance}, {5, R::HandOver}, {6, R::Idle}};
-constexpr StateEntry kEnhanceRow4[] = {
-    {1, R::Step, EnhanceOpenList}, {2, R::Step, EnhanceSelectCharacter},
-    {3, R::Step, EnhanceSelectEquipment}, {4, R::Step, Enhance}, {5, R::HandOver},
-    {6, R::Step, CloseOpenWindows}, {7, R::Idle}};
-constexpr StateEntry kTrainRow[] = {
-    {1, R::Step, TrainOpenList}, {2, R::Step, TrainSelectPartner}, {3, R::Step, TrainSelectMode},
-    {4, R::Step, TrainSelectDuration}, {5, R::Step, TrainFinish}, {6, R::HandOver}, {7, R::Idle}};
-constexpr StateEntry kTrainRow6[] = {
-    {1, R::Step, TrainOpenList}, {2, R::Step, TrainSelectPartner}, {3, R::Step, TrainSelectMode},
-    {4, R::Step, TrainSelectDuration}, {5, R::Step, TrainFinish}, {6, R::Step, CloseOpenWindows},
-    {7, R::HandOver}};
-constexpr StateEntry kResearch[] = {
-    {1, R::Step, ResearchOpenList},
-    {2, R::Step, StepAt<ResearchPriorityAt, 2>},
-    {3, R::Step, ResearchClose},
-    {5, R::HandOver},
-    {6, R::Idle},
-    {7, R::Step, StepAt<ResearchPriorityAt, 7>},
-    {8, R::Step, StepAt<ResearchPriorityAt, 8>}};
-constexpr StateEntry kAdventure[] = {{1, R::Step, AdventureWaitToClaim}, {2, R::Step, AdventureClaim},
-                                     {3, R::Step, AdventureClose},       {4, R::HandOver},
-                                     {5, R::Idle}};
-constexpr StateEntry kTreasure[] = {{1, R::Step, TreasureOpen},    {2, R::Step, TreasureFindOffer},
-                                    {3, R::Step, TreasureRefresh}, {4, R::Step, TreasureStart},
-                                    {5, R::Step, TreasureConfirm}, {6, R::HandOver},
-                                    {7, R::Idle}};
-constexpr StateEntry kCabin[] = {
-    {1, R::Step, CabinOpenShip},
-    {2, R::Step, CabinFirstPlace},
-    {3, R::Step, StepAt<CabinNextPlaceAt, 3>},
-    {4, R::Step, StepAt<CabinNextPlaceAt, 4>},
-    {5, R::Step, StepAt<CabinNextPlaceAt, 5>},
-    {6, R::Step, StepAt<CabinNextPlaceAt, 6>},
-    {7, R::Step, StepAt<CabinNextPlaceAt, 7>},
-    {8, R::Step, StepAt<CabinNextPlaceAt, 8>},
-    {9, R::Step, StepAt<CabinNextPlaceAt, 9>},
-    {10, R::Step, StepAt<CabinNextPlaceAt, 10>},
-    {11, R::Step, StepAt<CabinNextPlaceAt, 11>},
-    {12, R::Step, CabinLastPlace},
-    {13, R::HandOver},
-    {14, R::Idle}};
-constexpr StateEntry kGoldMine[] = {
-    {1, R::Step, GoldMineOpenMap},           {2, R::Step, GoldMineSweepYellow},
-    {3, R::Step, GoldMineFinish},            {4, R::HandOver},
-    {5, R::Step, GoldMineTakeMine},          {6, R::Idle},
-    {7, R::Step, GoldMineReopenAfterYellow}, {8, R::Step, GoldMineSweepGreen},
-    {9, R::Step, GoldMineReopenAfterGreen},  {10, R::Step, GoldMineSweepRed}};
-constexpr StateEntry kGoldRenew[] = {
-    {1, R::Step, GoldMineOpenMap},      {2, R::Step, GoldRenewGoToArea1},
-    {3, R::Step, GoldRenewCountdown1},  {4, R::Step, GoldRenewAnswer1},
-    {5, R::Step, GoldRenewTake1},       {6, R::Step, GoldRenewGoToArea2},
-    {7, R::Step, GoldRenewCountdown2},  {8, R::Step, GoldRenewWait},
-    {9, R::HandOver},                   {10, R::Step, GoldRenewAnswer2},
-    {11, R::Step, GoldRenewTake2},      {12, R::HandOver},
-    {13, R::Step, GoldRenewGiveUp}};
-constexpr StateEntry kOrder[] = {{1, R::Step, OrderOpen}, {2, R::Step, OrderPick},
-                                 {3, R::Step, OrderClose}, {4, R::HandOver}, {5, R::Idle}};
 
 constexpr int64_t kLong = 999999, kAdventureTicks = 9999, kVeryLong = 9999999;
 constexpr WaitKind kSleep = WaitKind::Sleep, kPump = WaitKind::Pumping;
 
-const DriverSpec kDrivers[] = {
-    {D::Arena, "arena", &ChoreStates::ArenaState, kArena, kSleep, 1600, kLong, 6, 5},
-    {D::EnhanceRow1, "enhancement row 1", &ChoreStates::EnhanceRow1State, kEnhanceRow, kSleep, 1600, kLong, 6, 5, 1},
-    {D::EnhanceRow2, "enhancement row 2", &ChoreStates::EnhanceRow2State, kEnhanceRow, kSleep, 1600, kLong, 6, 5, 2},
-    {D::EnhanceRow3, "enhancement row 3", &ChoreStates::EnhanceRow3State, kEnhanceRow, kSleep, 1600, kLong, 6, 5, 3},
-    {D::EnhanceRow4, "enhancement row 4", &ChoreStates::EnhanceRow4State, kEnhanceRow4, kSleep, 1600, kLong, 7, 5, 4},
-    {D::TrainRow1, "training row 1", &ChoreStates::TrainRow1State, kTrainRow, kPump, 1200, kLong, 7, 6, 1, TrainRowFresh},
-    {D::TrainRow2, "training row 2", &ChoreStates::TrainRow2State, kTrainRow, kPump, 1200, kLong, 7, 6, 2, TrainRowFresh},
-    {D::TrainRow3, "training row 3", &ChoreStates::TrainRow3State, kTrainRow, kPump, 1200, kLong, 7, 6, 3, TrainRowFresh},
-    {D::TrainRow4, "training row 4", &ChoreStates::TrainRow4State, kTrainRow, kPump, 1200, kLong, 7, 6, 4, TrainRowFresh},
-    {D::TrainRow5, "training row 5", &ChoreStates::TrainRow5State, kTrainRow, kPump, 1200, kLong, 7, 6, 5, TrainRowFresh},
-    {D::TrainRow6, "training row 6", &ChoreStates::TrainRow6State, kTrainRow6, kPump, 1200, kLong, 7, 7, 6, TrainRowFresh},
-    {D::Research, "research", &ChoreStates::ResearchState, kResearch, kSleep, 1600, kLong, 6, 5},
-    {D::Adventure, "adventure", &ChoreStates::AdventureState, kAdventure, kSleep, 1600, kAdventureTicks, 5, 4},
-    {D::Treasure, "treasure hunt", &ChoreStates::TreasureState, kTreasure, kSleep, 1600, kLong, 7, 6, 0, TreasureFresh},
-    {D::Cabin, "cabin", &ChoreStates::CabinState, kCabin, kSleep, 1600, kLong, 14, 13, 0, CabinFresh},
-    {D::GoldMine, "gold mine", &ChoreStates::GoldMineState, kGoldMine, kSleep, 2000, kVeryLong, 6, 4, 0, GoldMineFresh},
-    {D::GoldRenew, "gold mine renew", &ChoreStates::GoldRenewState, kGoldRenew, kSleep, 2000, kVeryLong, kUntouched, kUntouched, 0, GoldRenewFresh},
-    {D::Order, "trade orders", &ChoreStates::OrderState, kOrder, kSleep, 1600, kVeryLong, 5, 4, 0, OrderFresh},
-};
+// A named state as the number the tables hold.
+template <class State>
+constexpr int32_t N(State state) {
+  return StateNumber(state);
+}
 
-constexpr HandOverOutcome kNone{D::Arena, 0, nullptr};
+// The drivers in DriverId's order. The pause value is the chore's idle state
+// and the resume value its hand-over (training row 6 has no idle state, so
+// its park is its hand-over).
+std::vector<DriverSpec> MakeDrivers() {
+  using E = EnhanceStep;
+  using T = TrainStep;
+  // The enhancement and training rows differ only in their state variable and row.
+  auto enhance = [](DriverId id, const char* name, StateField state, int row) {
+    return DriverSpec{.id = id, .name = name, .state = state, .states = EnhanceRowSteps(), .wait = kSleep,
+                      .wait_ms = 1600, .max_ticks = kLong, .pause_value = N(E::kIdle),
+                      .resume_value = N(E::kHandOver), .row = row};
+  };
+  auto train = [](DriverId id, const char* name, StateField state, int row) {
+    return DriverSpec{.id = id, .name = name, .state = state, .states = TrainRowSteps(), .wait = kPump,
+                      .wait_ms = 1200, .max_ticks = kLong, .pause_value = N(T::kIdle),
+                      .resume_value = N(T::kRowDone), .row = row, .fresh = TrainRowFresh};
+  };
+  DriverSpec last_enhance = enhance(D::EnhanceRow4, "enhancement row 4", &ChoreStates::EnhanceRow4State, 4);
+  last_enhance.states = EnhanceLastRowSteps();
+  last_enhance.pause_value = N(E::kLastRowIdle);
+  DriverSpec last_train = train(D::TrainRow6, "training row 6", &ChoreStates::TrainRow6State, 6);
+  last_train.states = TrainLastRowSteps();
+  last_train.pause_value = last_train.resume_value = N(T::kLastRowHandOver);
+  return {
+      {.id = D::Arena, .name = "arena", .state = &ChoreStates::ArenaState, .states = ArenaSteps(),
+       .wait = kSleep, .wait_ms = 1600, .max_ticks = kLong,
+       .pause_value = N(ArenaStep::kIdle), .resume_value = N(ArenaStep::kHandOver)},
+      enhance(D::EnhanceRow1, "enhancement row 1", &ChoreStates::EnhanceRow1State, 1),
+      enhance(D::EnhanceRow2, "enhancement row 2", &ChoreStates::EnhanceRow2State, 2),
+      enhance(D::EnhanceRow3, "enhancement row 3", &ChoreStates::EnhanceRow3State, 3),
+      last_enhance,
+      train(D::TrainRow1, "training row 1", &ChoreStates::TrainRow1State, 1),
+      train(D::TrainRow2, "training row 2", &ChoreStates::TrainRow2State, 2),
+      train(D::TrainRow3, "training row 3", &ChoreStates::TrainRow3State, 3),
+      train(D::TrainRow4, "training row 4", &ChoreStates::TrainRow4State, 4),
+      train(D::TrainRow5, "training row 5", &ChoreStates::TrainRow5State, 5),
+      last_train,
+      {.id = D::Research, .name = "research", .state = &ChoreStates::ResearchState, .states = ResearchSteps(),
+       .wait = kSleep, .wait_ms = 1600, .max_ticks = kLong,
+       .pause_value = N(ResearchStep::kIdle), .resume_value = N(ResearchStep::kHandOver)},
+      {.id = D::Adventure, .name = "adventure", .state = &ChoreStates::AdventureState,
+       .states = AdventureSteps(), .wait = kSleep, .wait_ms = 1600, .max_ticks = kAdventureTicks,
+       .pause_value = N(AdventureStep::kIdle), .resume_value = N(AdventureStep::kHandOver)},
+      {.id = D::Treasure, .name = "treasure hunt", .state = &ChoreStates::TreasureState,
+       .states = TreasureSteps(), .wait = kSleep, .wait_ms = 1600, .max_ticks = kLong,
+       .pause_value = N(TreasureStep::kIdle), .resume_value = N(TreasureStep::kHandOver),
+       .fresh = TreasureFresh},
+      {.id = D::Cabin, .name = "cabin", .state = &ChoreStates::CabinState, .states = CabinSteps(),
+       .wait = kSleep, .wait_ms = 1600, .max_ticks = kLong,
+       .pause_value = N(CabinStep::kIdle), .resume_value = N(CabinStep::kHandOver), .fresh = CabinFresh},
+      {.id = D::GoldMine, .name = "gold mine", .state = &ChoreStates::GoldMineState, .states = GoldMineSteps(),
+       .wait = kSleep, .wait_ms = 2000, .max_ticks = kVeryLong,
+       .pause_value = N(GoldMineStep::kIdle), .resume_value = N(GoldMineStep::kHandOver),
+       .fresh = GoldMineFresh},
+      // The renew mode is left alone by a park and a release.
+      {.id = D::GoldRenew, .name = "gold mine renew", .state = &ChoreStates::GoldRenewState,
+       .states = GoldRenewSteps(), .wait = kSleep, .wait_ms = 2000, .max_ticks = kVeryLong,
+       .pause_value = kUntouched, .resume_value = kUntouched, .fresh = GoldRenewFresh},
+      {.id = D::Order, .name = "trade orders", .state = &ChoreStates::OrderState, .states = OrderSteps(),
+       .wait = kSleep, .wait_ms = 1600, .max_ticks = kVeryLong,
+       .pause_value = N(OrderStep::kIdle), .resume_value = N(OrderStep::kHandOver), .fresh = OrderFresh},
+  };
+}
 
-const HandOverRule kHandOvers[] = {
-    {D::Arena, 5, "选择框1", nullptr,
-     {D::EnhanceRow1, 1, "        启动强化"}, kNone, {D::EnhanceRow4, 5, "        跳过强化"}},
-    {D::EnhanceRow1, 5, nullptr, nullptr, {D::EnhanceRow2, 1, nullptr}, kNone, kNone},
-    {D::EnhanceRow2, 5, nullptr, nullptr, {D::EnhanceRow3, 1, nullptr}, kNone, kNone},
-    {D::EnhanceRow3, 5, nullptr, nullptr, {D::EnhanceRow4, 1, nullptr}, kNone, kNone},
-    {D::EnhanceRow4, 5, "选择框3", nullptr,
-     {D::TrainRow1, 1, "        开启训练"}, kNone, {D::TrainRow6, 6, "        跳过训练"}},
-    {D::TrainRow1, 6, nullptr, nullptr, {D::TrainRow2, 1, nullptr}, kNone, kNone},
-    {D::TrainRow2, 6, nullptr, nullptr, {D::TrainRow3, 1, nullptr}, kNone, kNone},
-    {D::TrainRow3, 6, nullptr, nullptr, {D::TrainRow4, 1, nullptr}, kNone, kNone},
-    {D::TrainRow4, 6, nullptr, nullptr, {D::TrainRow5, 1, nullptr}, kNone, kNone},
-    {D::TrainRow5, 6, nullptr, nullptr, {D::TrainRow6, 1, nullptr}, kNone, kNone},
-    {D::TrainRow6, 7, "选择框5", nullptr,
-     {D::Research, 1, "        启动科技"}, kNone, {D::Research, 5, "        跳过科技"}},
-    {D::Research, 5, "选择框12", nullptr,
-     {D::Adventure, 1, "        启动历练"}, kNone, {D::Adventure, 4, "        跳过历练"}},
-    {D::Adventure, 4, "选择框6", nullptr,
-     {D::Treasure, 1, "        启动寻宝"}, kNone, {D::Treasure, 6, "        跳过寻宝"}},
-    {D::Treasure, 6, "选择框13", nullptr,
-     {D::Cabin, 1, "        启动船舱"}, kNone, {D::Cabin, 13, "        跳过船舱"}},
-    {D::Cabin, 13, "选择框14", "单选框5",
-     {D::GoldMine, 1, "        启动金矿"}, {D::GoldRenew, 1, "        启动续矿1"},
-     {D::GoldMine, 4, "        跳过金矿"}},
-    {D::GoldMine, 4, "选择框15", nullptr,
-     {D::Order, 1, "        启动下单"}, kNone, {D::Order, 4, "        跳过下单"}},
-    {D::GoldRenew, 9, "选择框15", nullptr,
-     {D::Order, 1, "        启动下单"}, kNone, {D::Order, 4, "        跳过下单"}},
-    {D::GoldRenew, 12, nullptr, nullptr, {D::GoldMine, 1, "        启动金矿", false}, kNone, kNone},
-    {D::Order, 4, "选择框2", nullptr,
-     {D::Arena, 1, "        启动竞技"}, kNone, {D::Arena, 5, "        跳过竞技"}},
+const std::vector<DriverSpec>& DriverTable() {
+  static const std::vector<DriverSpec> drivers = MakeDrivers();
+  return drivers;
+}
+
+constexpr HandOverOutcome kNone{.next = D::Arena, .value = 0};
+
+// From one row to the next, with no check box and no line.
+template <class State>
+constexpr HandOverRule NextRow(DriverId from, State at, DriverId next, State start) {
+  return {.from = from, .at = N(at), .checked = {.next = next, .value = N(start)}, .checked_radio_off = kNone,
+          .unchecked = kNone};
+}
+
+constexpr HandOverRule kRingStart{
+    .from = D::Order, .at = N(OrderStep::kHandOver), .check = "选择框2",
+    .checked = {.next = D::Arena, .value = N(ArenaStep::kFindArena), .log = "启动竞技"},
+    .checked_radio_off = kNone,
+    .unchecked = {.next = D::Arena, .value = N(ArenaStep::kHandOver), .log = "跳过竞技"}};
+
+constexpr HandOverRule kHandOvers[] = {
+    {.from = D::Arena, .at = N(ArenaStep::kHandOver), .check = "选择框1",
+     .checked = {.next = D::EnhanceRow1, .value = N(EnhanceStep::kOpenList), .log = "启动强化"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::EnhanceRow4, .value = N(EnhanceStep::kHandOver), .log = "跳过强化"}},
+    NextRow(D::EnhanceRow1, EnhanceStep::kHandOver, D::EnhanceRow2, EnhanceStep::kOpenList),
+    NextRow(D::EnhanceRow2, EnhanceStep::kHandOver, D::EnhanceRow3, EnhanceStep::kOpenList),
+    NextRow(D::EnhanceRow3, EnhanceStep::kHandOver, D::EnhanceRow4, EnhanceStep::kOpenList),
+    {.from = D::EnhanceRow4, .at = N(EnhanceStep::kHandOver), .check = "选择框3",
+     .checked = {.next = D::TrainRow1, .value = N(TrainStep::kOpenList), .log = "开启训练"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::TrainRow6, .value = N(TrainStep::kRowDone), .log = "跳过训练"}},
+    NextRow(D::TrainRow1, TrainStep::kRowDone, D::TrainRow2, TrainStep::kOpenList),
+    NextRow(D::TrainRow2, TrainStep::kRowDone, D::TrainRow3, TrainStep::kOpenList),
+    NextRow(D::TrainRow3, TrainStep::kRowDone, D::TrainRow4, TrainStep::kOpenList),
+    NextRow(D::TrainRow4, TrainStep::kRowDone, D::TrainRow5, TrainStep::kOpenList),
+    NextRow(D::TrainRow5, TrainStep::kRowDone, D::TrainRow6, TrainStep::kOpenList),
+    {.from = D::TrainRow6, .at = N(TrainStep::kLastRowHandOver), .check = "选择框5",
+     .checked = {.next = D::Research, .value = N(ResearchStep::kOpenList), .log = "启动科技"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::Research, .value = N(ResearchStep::kHandOver), .log = "跳过科技"}},
+    {.from = D::Research, .at = N(ResearchStep::kHandOver), .check = "选择框12",
+     .checked = {.next = D::Adventure, .value = N(AdventureStep::kWaitToClaim), .log = "启动历练"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::Adventure, .value = N(AdventureStep::kHandOver), .log = "跳过历练"}},
+    {.from = D::Adventure, .at = N(AdventureStep::kHandOver), .check = "选择框6",
+     .checked = {.next = D::Treasure, .value = N(TreasureStep::kOpen), .log = "启动寻宝"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::Treasure, .value = N(TreasureStep::kHandOver), .log = "跳过寻宝"}},
+    {.from = D::Treasure, .at = N(TreasureStep::kHandOver), .check = "选择框13",
+     .checked = {.next = D::Cabin, .value = N(CabinStep::kOpenShip), .log = "启动船舱"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::Cabin, .value = N(CabinStep::kHandOver), .log = "跳过船舱"}},
+    {.from = D::Cabin, .at = N(CabinStep::kHandOver), .check = "选择框14", .radio = "单选框5",
+     .checked = {.next = D::GoldMine, .value = N(GoldMineStep::kOpenMap), .log = "启动金矿"},
+     .checked_radio_off = {.next = D::GoldRenew, .value = N(GoldRenewStep::kOpenMap), .log = "启动续矿1"},
+     .unchecked = {.next = D::GoldMine, .value = N(GoldMineStep::kHandOver), .log = "跳过金矿"}},
+    {.from = D::GoldMine, .at = N(GoldMineStep::kHandOver), .check = "选择框15",
+     .checked = {.next = D::Order, .value = N(OrderStep::kOpen), .log = "启动下单"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::Order, .value = N(OrderStep::kHandOver), .log = "跳过下单"}},
+    {.from = D::GoldRenew, .at = N(GoldRenewStep::kHandOver), .check = "选择框15",
+     .checked = {.next = D::Order, .value = N(OrderStep::kOpen), .log = "启动下单"},
+     .checked_radio_off = kNone,
+     .unchecked = {.next = D::Order, .value = N(OrderStep::kHandOver), .log = "跳过下单"}},
+    // The renew mode falls back to occupying, quietly.
+    {.from = D::GoldRenew, .at = N(GoldRenewStep::kFallBack),
+     .checked = {.next = D::GoldMine, .value = N(GoldMineStep::kOpenMap), .log = "启动金矿", .select = false},
+     .checked_radio_off = kNone, .unchecked = kNone},
+    {.from = D::Order, .at = N(OrderStep::kHandOver), .check = kRingStart.check,
+     .checked = kRingStart.checked, .checked_radio_off = kNone, .unchecked = kRingStart.unchecked},
 };
 
 }  // namespace
 
-std::span<const DriverSpec> Drivers() { return kDrivers; }
+std::span<const DriverSpec> Drivers() { return DriverTable(); }
 
-const DriverSpec& Driver(DriverId id) { return kDrivers[static_cast<size_t>(id)]; }
+const DriverSpec& Driver(DriverId id) { return DriverTable()[static_cast<size_t>(id)]; }
 
 const HandOverRule* FindHandOver(DriverId from, int32_t at) {
   for (const HandOverRule& rule : kHandOvers) {
@@ -153,5 +177,7 @@ const HandOverRule* FindHandOver(DriverId from, int32_t at) {
   }
   return nullptr;
 }
+
+const HandOverRule& RingStart() { return kRingStart; }
 
 }  // namespace tasks

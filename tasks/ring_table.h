@@ -1,12 +1,13 @@
-// The ring of chore drivers as data: each driver's states in the order the
-// driver compares them, its timing, its pause and resume values, and the
-// hand-over rows that say which chore comes next.
+// The ring of chore drivers as data: each driver's state table (the chore's
+// own, in the order the driver compares its states), its timing, its pause
+// and resume values, and the hand-over rows that say which chore comes next.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "tasks/chore_states.h"
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
@@ -17,16 +18,6 @@ enum class DriverId {
   Research, Adventure, Treasure, Cabin, GoldMine, GoldRenew, Order,
 };
 
-using StepRoutine = void (*)(TaskContext&);
-
-enum class StateRole { Step, HandOver, Idle };
-
-struct StateEntry {
-  int32_t state;
-  StateRole role;
-  StepRoutine step = nullptr;  // Step states of chores not built yet start nothing
-};
-
 enum class WaitKind { Sleep, Pumping };
 
 inline constexpr int32_t kUntouched = -1;
@@ -35,7 +26,7 @@ struct DriverSpec {
   DriverId id;
   const char* name;
   StateField state;
-  std::span<const StateEntry> states;  // ascending
+  std::span<const StateEntry> states;  // the chore's table, in the order the driver compares
   WaitKind wait;
   int wait_ms;
   int64_t max_ticks;
@@ -48,8 +39,8 @@ struct DriverSpec {
 struct HandOverOutcome {
   DriverId next;
   int32_t value;
-  const char* log;  // nullptr: no line
-  bool select = true;  // the log line moves the selection
+  const char* log = nullptr;  // the line, without its indent; nullptr: no line
+  bool select = true;         // the log line moves the selection
 };
 
 struct HandOverRule {
@@ -66,5 +57,8 @@ std::span<const DriverSpec> Drivers();
 const DriverSpec& Driver(DriverId id);
 // The hand-over rule of `from` at state `at`, or nullptr.
 const HandOverRule* FindHandOver(DriverId from, int32_t at);
+// How a press of "开始" starts the ring: the first chore's check box and its
+// start and skip values (`checked` and `unchecked`).
+const HandOverRule& RingStart();
 
 }  // namespace tasks

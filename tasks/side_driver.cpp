@@ -15,7 +15,7 @@ void RunSideDriver(TaskContext ctx, const SideDriverTable& driver) {
       if (driver.ending) driver.ending(ctx);
       return;
     }
-    for (const SideState& s : driver.states) {
+    for (const StateEntry& s : driver.states) {
       if (s.state != now || !s.step) continue;
       ctx.time.StartThread([step = s.step, ctx]() mutable { step(ctx); });
     }

@@ -8,22 +8,17 @@
 #include <cstdint>
 #include <span>
 
-#include "tasks/ring_table.h"
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
-
-struct SideState {
-  int32_t state;
-  StepRoutine step;  // nullptr: a waiting state, nothing is started
-};
 
 inline constexpr int32_t kNoEndState = -1;
 
 struct SideDriverTable {
   const char* name;
   StateField state;
-  std::span<const SideState> states;
+  std::span<const StateEntry> states;  // step states only; a step of nullptr waits
   int wait_ms;  // slept at the start of every tick, before the events are dispatched
   int64_t max_ticks;
   const char* stop_button;  // its caption "开始" ends the driver; nullptr: nothing stops it

@@ -1,6 +1,9 @@
 // Everything a driver or step works with, handed in by whoever owns it.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/time_threads.h"
 #include "panel/activity_log.h"
 #include "panel/panel.h"
@@ -26,6 +29,10 @@ struct TaskContext {
   StateField state = nullptr;
   int row = 0;
 };
+
+// A run's lines in the activity log stand eight spaces in, under their time stamp.
+inline constexpr std::string_view kLineIndent = "        ";
+inline std::string Indented(std::string_view text) { return std::string(kLineIndent).append(text); }
 
 // The run switch 按钮1 and its two captions.
 inline constexpr const char* kRunButton = "按钮1";

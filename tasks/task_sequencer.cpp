@@ -5,15 +5,11 @@ namespace tasks {
 void TaskSequencer::StartRing() {
   ++run_;
   gave_up_ = kNoDriver;
-  if (ctx_.panel.Checked("选择框2")) {
-    ctx_.states.ArenaState = 1;
-    StartDriver(DriverId::Arena);
-    ctx_.log.Log("        启动竞技");
-  } else {
-    ctx_.states.ArenaState = 5;
-    StartDriver(DriverId::Arena);
-    ctx_.log.Log("        跳过竞技");
-  }
+  const HandOverRule& start = RingStart();
+  const HandOverOutcome& out = ctx_.panel.Checked(start.check) ? start.checked : start.unchecked;
+  ctx_.states.*Driver(out.next).state = out.value;
+  StartDriver(out.next);
+  ctx_.log.Log(Indented(out.log));
 }
 
 void TaskSequencer::PauseChain() {
@@ -117,9 +113,9 @@ void TaskSequencer::HandOver(const HandOverRule& rule, int run) {
   if (out->next == DriverId::Arena) ++laps_;
   if (out->log) {
     if (out->select) {
-      ctx_.log.Log(out->log);
+      ctx_.log.Log(Indented(out->log));
     } else {
-      ctx_.log.LogQuiet(out->log);
+      ctx_.log.LogQuiet(Indented(out->log));
     }
   }
   StartDriver(out->next, run);

@@ -10,7 +10,6 @@
 namespace tasks {
 namespace {
 
-constexpr const char* kEventsButton = "按钮11";
 constexpr const char* kTimeCheckTimer = "时钟5";
 constexpr int kTimeCheckMs = 6000;
 

@@ -9,7 +9,7 @@ namespace tasks {
 namespace {
 
 constexpr Target kPlaceOrder = Label("下订单");
-constexpr Target kEntry = Label("订", Rgb(255, 237, 137));
+constexpr Target kEntry = Label("订", palette::kEntryYellow);
 constexpr Target kAddFriend = Label("添加好友");
 // The controls that open the order screen, and those that lead towards them.
 constexpr Target kOrderScreenWays[] = {Picture("OrderMark1"), Picture("OrderMark2")};
@@ -26,7 +26,7 @@ constexpr Where kEntryBands[] = {
     InGameWindowAt(1, 288, -1, -411),
     InGameWindowAt(1, 1, -1, -411),
 };
-constexpr int kEntryOrders[] = {kTopDown, kBottomUp, kRings, kRightLeft};
+constexpr ScanOrder kEntryOrders[] = {kTopDown, kBottomUp, kRings, kRightLeft};
 constexpr int32_t kPairs = static_cast<int32_t>(std::size(kEntryBands));
 static_assert(std::size(kEntryOrders) == std::size(kEntryBands));
 
@@ -34,6 +34,16 @@ static_assert(std::size(kEntryOrders) == std::size(kEntryBands));
 constexpr GamePoint kBesideAddFriend{36, -35};
 
 constexpr int32_t kEscapes = 3;
+
+using S = OrderStep;
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kOpen, .run = OrderOpen},
+    {.state = S::kPick, .run = OrderPick},
+    {.state = S::kClose, .run = OrderClose},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr auto kTable = StateTable(kSteps);
 
 // The next step of a cycle of `length`: 1..length, back to 0 after the last.
 int32_t Advance(Counter& cycle, int32_t length) {
@@ -44,10 +54,12 @@ int32_t Advance(Counter& cycle, int32_t length) {
 
 }  // namespace
 
+std::span<const StateEntry> OrderSteps() { return kTable; }
+
 void OrderOpen(TaskContext& ctx) {
   if (auto way = FindFirst(ctx, kOrderScreenWays, kWindowTopDown)) {
     ctx.game.LeftClick(way->at);
-    ctx.states.OrderState = 2;
+    Go(ctx.states.OrderState, S::kPick);
     return;
   }
   for (const Target& way : kTradeWays) ClickFound(ctx, way, {}, kWindowTopDown);
@@ -55,27 +67,23 @@ void OrderOpen(TaskContext& ctx) {
 
 void OrderPick(TaskContext& ctx) {
   auto& order = ctx.states.order;
-  const int32_t scan = Advance(order.OrderScanCycle, kPairs);
-  const int32_t band = Advance(order.OrderBandCycle, kPairs);
+  const int32_t scan = Advance(order.scan_cycle, kPairs);
+  const int32_t band = Advance(order.band_cycle, kPairs);
   Where entries = kEntryBands[band - 1];
   entries.order = kEntryOrders[scan - 1];
   if (ClickFound(ctx, kPlaceOrder, {}, kWindowRightLeft)) {
-    ctx.states.OrderState = 3;
+    Go(ctx.states.OrderState, S::kClose);
     return;
   }
   if (ClickFound(ctx, kEntry, {}, entries)) return;
   ClickFound(ctx, kAddFriend, kBesideAddFriend, kWindowRightLeft);
 }
 
-void OrderFresh(TaskContext& ctx) { ClearCounters({&ctx.states.order.OrderCloseCount}); }
+void OrderFresh(TaskContext& ctx) { ClearCounters({&ctx.states.order.escapes}); }
 
 void OrderClose(TaskContext& ctx) {
-  const int32_t pressed = ++ctx.states.order.OrderCloseCount;
   ctx.game.KeyPress(kEscapeKey);
-  if (pressed >= kEscapes) {
-    ctx.states.order.OrderCloseCount = 0;
-    ctx.states.OrderState = 4;
-  }
+  if (Counted(ctx.states.order.escapes, kEscapes)) Go(ctx.states.OrderState, S::kHandOver);
 }
 
 }  // namespace tasks

@@ -4,19 +4,28 @@
 // the order, press Escape three times and hand over to the arena.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-// State 1: OrderMark1 or OrderMark2 clicked opens the order screen (on to 2);
-// else OrderMark3 and OrderMark4 are clicked where seen.
+enum class OrderStep : int32_t { kOpen = 1, kPick, kClose, kHandOver, kIdle };
+
+// The trade order driver's state table.
+std::span<const StateEntry> OrderSteps();
+
 // Run as the driver starts: every lap presses Escape exactly three times.
 void OrderFresh(TaskContext& ctx);
+// kOpen: OrderMark1 or OrderMark2 clicked opens the order screen (on to
+// kPick); else OrderMark3 and OrderMark4 are clicked where seen.
 void OrderOpen(TaskContext& ctx);
-// State 2: "下订单" clicked moves on to 3; else a "订" entry in this tick's
+// kPick: "下订单" clicked moves on to kClose; else a "订" entry in this tick's
 // band and order is clicked; else the place beside "添加好友".
 void OrderPick(TaskContext& ctx);
-// State 3: one Escape per tick; the third moves on to the hand-over (4).
+// kClose: one Escape per tick; the third moves on to the hand-over.
 void OrderClose(TaskContext& ctx);
 
 }  // namespace tasks

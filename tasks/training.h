@@ -7,23 +7,40 @@
 // step serves every row; only row 1 logs its choices.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-// State 1 (all rows): the training room open moves every row to 2; else the
-// green "训练" is clicked; with neither every row goes to 6.
+// A row that is done goes to kRowDone: rows 1 to 5 hand over there and idle
+// at kIdle; row 6 closes what is open there and then hands over at
+// kLastRowHandOver, which is also where the ring parks it.
+enum class TrainStep : int32_t {
+  kOpenList = 1, kSelectPartner, kSelectMode, kSelectDuration, kFinish, kRowDone,
+  kIdle = 7, kLastRowHandOver = 7,
+};
+
+// The state tables of rows 1 to 5 and of row 6.
+std::span<const StateEntry> TrainRowSteps();
+std::span<const StateEntry> TrainLastRowSteps();
+
 // Run as a row's driver starts: every row spends its own finish tries.
 void TrainRowFresh(TaskContext& ctx);
+// kOpenList (all rows): the training room open moves every row to
+// kSelectPartner; else the green "训练" is clicked; with neither every row
+// is done.
 void TrainOpenList(TaskContext& ctx);
-// State 2: the partner clicked at its offset from "伙伴列表", then 800 ms
-// later the list's control 350 below its title; on to 3.
+// kSelectPartner: the partner clicked at its offset from "伙伴列表", then
+// 800 ms later the list's control 350 below its title; on.
 void TrainSelectPartner(TaskContext& ctx);
-// State 3: the mode's name clicked; on to 4.
+// kSelectMode: the mode's name clicked; on.
 void TrainSelectMode(TaskContext& ctx);
-// State 4: the duration clicked above the lowest "小时", then the orange "确定"; on to 5.
+// kSelectDuration: the duration clicked above the lowest "小时", then the orange "确定"; on.
 void TrainSelectDuration(TaskContext& ctx);
-// State 5, every tick: a confirmation box closed, or one more finish try;
+// kFinish, every tick: a confirmation box closed, or one more finish try;
 // the eighth ends the row.
 void TrainFinish(TaskContext& ctx);
 

@@ -5,8 +5,6 @@
 namespace tasks {
 namespace {
 
-constexpr Where kGameWindow = InGameWindow();
-
 constexpr Target kWaysIn[] = {Picture("TreasureMark1"), Picture("TreasureMark2")};
 constexpr Target kOfferOpen = Label("刷新披风");  // the cape refresh shows with the offer
 constexpr Target kToTheOffer[] = {Picture("TreasureMark3"), Picture("TreasureMark4")};
@@ -28,48 +26,59 @@ constexpr Refresh kRefreshes[] = {
 constexpr int32_t kMissLimit = 6;        // empty ticks of state 2 before giving up
 constexpr int64_t kRefreshWaitMs = 100;  // after each refresh, for the offer to change
 
+using S = TreasureStep;
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kOpen, .run = TreasureOpen},
+    {.state = S::kFindOffer, .run = TreasureFindOffer},
+    {.state = S::kRefresh, .run = TreasureRefresh},
+    {.state = S::kStart, .run = TreasureStart},
+    {.state = S::kConfirm, .run = TreasureConfirm},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr auto kTable = StateTable(kSteps);
+
 // "已达最高" seen: logged, and on to starting the hunt.
 bool BestGradeReached(TaskContext& ctx) {
   if (!Find(ctx, kBestGrade, kGameWindow)) return false;
-  ctx.log.Log("        已刷到最高");
-  ctx.states.TreasureState = 4;
+  LogLine(ctx, "已刷到最高");
+  Go(ctx.states.TreasureState, S::kStart);
   return true;
 }
 
 }  // namespace
 
-void TreasureFresh(TaskContext& ctx) { ClearCounters({&ctx.states.treasure.TreasureMissCount}); }
+std::span<const StateEntry> TreasureSteps() { return kTable; }
+
+void TreasureFresh(TaskContext& ctx) { ClearCounters({&ctx.states.treasure.misses}); }
 
 void TreasureOpen(TaskContext& ctx) {
   for (const Target& way : kWaysIn) {
-    if (ClickFound(ctx, way, {}, kGameWindow)) ctx.log.Log("        打开寻宝");
+    if (ClickFound(ctx, way, {}, kGameWindow)) LogLine(ctx, "打开寻宝");
   }
-  ctx.states.TreasureState = 2;
+  Go(ctx.states.TreasureState, S::kFindOffer);
 }
 
 void TreasureFindOffer(TaskContext& ctx) {
-  Counter& misses = ctx.states.treasure.TreasureMissCount;
+  Counter& misses = ctx.states.treasure.misses;
   if (Find(ctx, kOfferOpen, kGameWindow)) {
-    ctx.log.Log("        无阅历刷新关闭");
+    LogLine(ctx, "无阅历刷新关闭");
     misses = 0;
-    ctx.states.TreasureState = 3;
+    Go(ctx.states.TreasureState, S::kRefresh);
   } else if (const std::optional<FirstFound> way = FindFirst(ctx, kToTheOffer, kGameWindow)) {
     ctx.game.LeftClick(way->at);
     misses = 0;
   } else {
     ++misses;
   }
-  if (misses >= kMissLimit) {
-    misses = 0;
-    ctx.states.TreasureState = 5;
-  }
+  if (Reached(misses, kMissLimit)) Go(ctx.states.TreasureState, S::kConfirm);
 }
 
 void TreasureRefresh(TaskContext& ctx) {
   if (BestGradeReached(ctx)) return;
   if (Find(ctx, kGoldToGoOn, kGameWindow)) {
     ctx.game.KeyPress(kEscapeKey);  // no gold spent on refreshing
-    ctx.states.TreasureState = 4;
+    Go(ctx.states.TreasureState, S::kStart);
     return;
   }
   for (const Refresh& r : kRefreshes) {
@@ -82,12 +91,12 @@ void TreasureRefresh(TaskContext& ctx) {
 
 void TreasureStart(TaskContext& ctx) {
   ClickFound(ctx, kStartHunt, {}, kGameWindow);
-  ctx.states.TreasureState = 5;
+  Go(ctx.states.TreasureState, S::kConfirm);
 }
 
 void TreasureConfirm(TaskContext& ctx) {
   ClickEachFound(ctx, kConfirmHunt, kGameWindow);
-  ctx.states.TreasureState = 6;
+  Go(ctx.states.TreasureState, S::kHandOver);
 }
 
 }  // namespace tasks

@@ -4,29 +4,38 @@
 // game window, rows from the bottom.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "tasks/step_table.h"
 #include "tasks/task_context.h"
 
 namespace tasks {
 
-// State 1: TreasureMark1 and then TreasureMark2 are clicked where found, each
-// logged "        打开寻宝"; on to state 2, whose count of empty ticks starts
+enum class TreasureStep : int32_t { kOpen = 1, kFindOffer, kRefresh, kStart, kConfirm, kHandOver, kIdle };
+
+// The treasure hunt driver's state table.
+std::span<const StateEntry> TreasureSteps();
+
+// kOpen: TreasureMark1 and then TreasureMark2 are clicked where found, each
+// logged "打开寻宝"; on to kFindOffer, whose count of empty ticks starts
 // from 0.
 // Run as the driver starts: empty ticks left by a run stopped or parked in
-// state 2 do not count towards this visit's six in a row.
+// kFindOffer do not count towards this visit's six in a row.
 void TreasureFresh(TaskContext& ctx);
 void TreasureOpen(TaskContext& ctx);
-// State 2: "刷新披风" seen means the offer is open (logged "        无阅历刷新关闭",
+// kFindOffer: "刷新披风" seen means the offer is open (logged "无阅历刷新关闭",
 // on to refreshing); else TreasureMark3 or, missing, TreasureMark4 is clicked.
-// Six ticks in a row without any of them give up and go on to state 5.
+// Six ticks in a row without any of them give up and go on to kConfirm.
 void TreasureFindOffer(TaskContext& ctx);
-// State 3: "已达最高" ends the refreshing (logged "        已刷到最高"), "金币继续"
+// kRefresh: "已达最高" ends the refreshing (logged "已刷到最高"), "金币继续"
 // is declined with Escape; else the offers of the selected radio units
 // (单选框3 hats, 单选框4 capes) are refreshed once, 100 ms apart, and
 // "已达最高" looked for again. Repeats every tick until one of them shows.
 void TreasureRefresh(TaskContext& ctx);
-// State 4: "开始寻宝" is clicked where found; on to state 5.
+// kStart: "开始寻宝" is clicked where found; on to kConfirm.
 void TreasureStart(TaskContext& ctx);
-// State 5: TreasureMark5 and then TreasureMark6 are clicked where found; on to
+// kConfirm: TreasureMark5 and then TreasureMark6 are clicked where found; on to
 // the hand-over.
 void TreasureConfirm(TaskContext& ctx);
 

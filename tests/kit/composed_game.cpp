@@ -193,8 +193,8 @@ void ComposedGame::Received(uint32_t message, uint64_t wparam, int64_t lparam) {
   stale_ = true;
 }
 
-std::optional<game::GamePoint> ComposedGame::FindLabel(std::string_view text, int32_t colour,
-                                                       const game::SearchRegion& region, int order) {
+std::optional<game::GamePoint> ComposedGame::FindLabel(std::string_view text, game::Colour colour,
+                                                       const game::SearchRegion& region, game::ScanOrder order) {
   {
     std::lock_guard lock(mu_);
     searches_.push_back("label " + std::string(text));
@@ -203,8 +203,8 @@ std::optional<game::GamePoint> ComposedGame::FindLabel(std::string_view text, in
   return screen_->FindLabel(text, colour, region, order);
 }
 
-std::optional<game::GamePoint> ComposedGame::FindText(std::string_view text, int32_t colour,
-                                                      const game::SearchRegion& region, int order) {
+std::optional<game::GamePoint> ComposedGame::FindText(std::string_view text, game::Colour colour,
+                                                      const game::SearchRegion& region, game::ScanOrder order) {
   {
     std::lock_guard lock(mu_);
     searches_.push_back("text " + std::string(text));
@@ -214,7 +214,7 @@ std::optional<game::GamePoint> ComposedGame::FindText(std::string_view text, int
 }
 
 std::optional<game::GamePoint> ComposedGame::FindPicture(std::string_view name,
-                                                         const game::SearchRegion& region, int order) {
+                                                         const game::SearchRegion& region, game::ScanOrder order) {
   {
     std::lock_guard lock(mu_);
     searches_.push_back("picture " + std::string(name));

@@ -41,12 +41,12 @@ class ComposedGame : public game::GameActions {
                const std::string& extra = "", int width = 1000, int height = 600);
   ~ComposedGame() override;
 
-  std::optional<game::GamePoint> FindLabel(std::string_view text, int32_t colour,
-                                           const game::SearchRegion& region, int order) override;
-  std::optional<game::GamePoint> FindText(std::string_view text, int32_t colour,
-                                          const game::SearchRegion& region, int order) override;
+  std::optional<game::GamePoint> FindLabel(std::string_view text, game::Colour colour,
+                                           const game::SearchRegion& region, game::ScanOrder order) override;
+  std::optional<game::GamePoint> FindText(std::string_view text, game::Colour colour,
+                                          const game::SearchRegion& region, game::ScanOrder order) override;
   std::optional<game::GamePoint> FindPicture(std::string_view name, const game::SearchRegion& region,
-                                             int order) override;
+                                             game::ScanOrder order) override;
   std::optional<game::GlyphHit> FindFirstGlyphInOneCapture(
       const game::SearchRegion& region, std::span<const game::GlyphSearch> searches) override;
   void LeftClick(game::GamePoint at) override { screen_->LeftClick(at); }

@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -13,28 +14,16 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 const std::vector<std::string> kScenes = {"main", "adventure"};
 
 TEST(Adventure, WaitToClaimSailsOnUntilTheRewardShows) {
-  struct Case {
-    const char* screen;
-    int stretches;  // two show the reward
-    std::vector<std::string> hits;
-    int32_t state;
+  // Two stretches sailed show the reward.
+  const testing_rig::StepCase cases[] = {
+      {"main", {{"adventure_stretches", 0}}, 1, {"adventure", "sail"}},  // opened, and sails on at once
+      {"adventure", {{"adventure_stretches", 1}}, 1, {"sail"}},
+      {"adventure", {{"adventure_stretches", 2}}, 2, {}},  // claimable at the first tick: nothing clicked
+      {"sea", {{"adventure_stretches", 0}}, 1, {}},
   };
-  const Case cases[] = {
-      {"main", 0, {"adventure", "sail"}, 1},  // opened, and the voyage sails on at once
-      {"adventure", 1, {"sail"}, 1},
-      {"adventure", 2, {}, 2},  // claimable at the first tick: nothing clicked
-      {"sea", 0, {}, 1},
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("adventure_stretches", c.stretches);
-    rig.states.AdventureState = 1;
-    auto ctx = rig.Context();
-    tasks::AdventureWaitToClaim(ctx);
-    EXPECT_EQ(rig.states.AdventureState, c.state) << c.screen << " " << c.stretches;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen << " " << c.stretches;
-  }
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &tasks::ChoreStates::AdventureState, .from = 1,
+                             .step = tasks::AdventureWaitToClaim},
+                            cases);
 }
 
 TEST(Adventure, ClaimTakesTheRewardAboveTheLowestLabelThenEscapeCloses) {

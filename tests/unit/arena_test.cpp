@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 #include "tasks/close_windows.h"
 
 namespace {
@@ -14,29 +15,19 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 const std::vector<std::string> kScenes = {"main", "arena"};
 
 TEST(Arena, FindArenaOpensCountsOrHandsOver) {
-  struct Case {
-    const char* screen;
-    int entries_before;  // the game's cool-down counter: 3 hides the green label
-    int32_t state;
-    std::vector<std::string> hits;
-    const char* shown;
+  // The game's cool-down counter "arena_entries": 3 hides the green label.
+  const testing_rig::StepCase cases[] = {
+      {"arena", {{"arena_entries", 0}}, 2, {}},           // the arena window is open
+      {"main", {{"arena_entries", 0}}, 1, {"竞技冷却"}},  // opened from the main screen
+      {"main", {{"arena_entries", 3}}, 5, {}},            // cooled down: hand over at once
   };
-  const Case cases[] = {
-      {"arena", 0, 2, {}, "0"},                  // the arena window is open
-      {"main", 0, 1, {"竞技冷却"}, "1"},          // opened from the main screen
-      {"main", 3, 5, {}, "0"},                   // cooled down: hand over at once
+  // An entry made is counted in 标签32.
+  auto shown = [](Rig& rig, const testing_rig::StepCase& c) {
+    EXPECT_EQ(rig.panel.Text("标签32"), std::to_string(c.hits.size()));
   };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("arena_entries", c.entries_before);
-    rig.states.ArenaState = 1;
-    auto ctx = rig.Context();
-    tasks::ArenaFindArena(ctx);
-    EXPECT_EQ(rig.states.ArenaState, c.state) << c.screen;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
-    EXPECT_EQ(rig.panel.Text("标签32"), c.shown);
-  }
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &tasks::ChoreStates::ArenaState, .from = 1,
+                             .step = tasks::ArenaFindArena, .check = shown},
+                            cases);
 }
 
 TEST(Arena, AWrongColouredCooldownIsNotTheArena) {
@@ -122,21 +113,9 @@ TEST(Arena, ThreeChallengesAtTheChosenOpponent) {
 }
 
 TEST(Arena, ConfirmClicksTheLowestConfirmOrSeesTheRankingHeader) {
-  struct Case {
-    const char* screen;
-    int32_t state;
-    std::vector<std::string> hits;
-  };
-  const Case cases[] = {{"result", 4, {"确定"}}, {"arena", 4, {}}, {"main", 3, {}}};
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    auto ctx = rig.Context();
-    rig.game.Show(c.screen);
-    rig.states.ArenaState = 3;
-    tasks::ArenaConfirm(ctx);
-    EXPECT_EQ(rig.states.ArenaState, c.state) << c.screen;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
-  }
+  const testing_rig::StepCase cases[] = {{"result", {}, 4, {"确定"}}, {"arena", {}, 4, {}}, {"main", {}, 3, {}}};
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &tasks::ChoreStates::ArenaState, .from = 3, .step = tasks::ArenaConfirm}, cases);
   // A second "确定" higher up (a notice over the arena): the lowest one is the result box's.
   Rig rig(kScenes, "screen result\nlabel 确定 colour=255,255,255 at=200,100 name=notice\n");
   auto ctx = rig.Context();

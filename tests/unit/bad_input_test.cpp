@@ -120,7 +120,7 @@ double DirectRevives(const std::string& text) {
     rig.states.EventState = 5;
     tasks::EventBattle(ctx);
   }
-  return rig.states.events.DirectReviveCount1;
+  return rig.states.events.manual_revives;
 }
 
 // Starts of the event whose `box` holds `text` at 07:03 and at 00:00 (its

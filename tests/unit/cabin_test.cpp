@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(Cabin, OpensTheShipAndClicksTheFirstPlaceOnTheThirdTick) {
   for (int32_t tick = 1; tick <= 3; ++tick) {
     tasks::CabinFirstPlace(ctx);
     EXPECT_EQ(rig.states.CabinState, tick < 3 ? 2 : 3) << "tick " << tick;
-    EXPECT_EQ(rig.states.cabin.CabinWaitCount, tick < 3 ? tick : 0) << "tick " << tick;
+    EXPECT_EQ(rig.states.cabin.waited, tick < 3 ? tick : 0) << "tick " << tick;
     EXPECT_EQ(rig.game.Clicks().size(), tick < 3 ? 1u : 2u) << "tick " << tick;
   }
   ASSERT_EQ(rig.game.Clicks().size(), 2u);
@@ -50,7 +51,7 @@ TEST(Cabin, AGreyUpgradeGoesOnToTheNextPlaceAtItsOffset) {
     rig.game.Show("ship");
     rig.states.CabinState = c.state;
     auto ctx = rig.Context();
-    tasks::CabinNextPlaceAt(ctx, c.state);
+    tasks::CabinNextPlaceAt(ctx, tasks::CabinStep(c.state));
     EXPECT_EQ(rig.states.CabinState, c.state + 1) << c.state;
     EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{c.place}) << c.state;
   }
@@ -62,7 +63,7 @@ TEST(Cabin, AnOrangeUpgradeIsClickedUntilItTurnsGrey) {
   rig.game.SetCounter("cabin_offer", 2);
   rig.states.CabinState = 6;
   auto ctx = rig.Context();
-  for (int tick = 0; tick < 3; ++tick) tasks::CabinNextPlaceAt(ctx, 6);
+  for (int tick = 0; tick < 3; ++tick) tasks::CabinNextPlaceAt(ctx, tasks::CabinStep::kToPlace5);
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"upgrade", "upgrade", "place5"}));
   EXPECT_EQ(rig.game.Counter("cabin_upgrades"), 2);
   EXPECT_EQ(rig.states.CabinState, 7);
@@ -77,34 +78,21 @@ TEST(Cabin, WithoutTheOrangeCostOrAnyButtonThePlaceIsLeftUnclicked) {
     rig.game.Show(screen);
     rig.states.CabinState = 3;
     auto ctx = rig.Context();
-    tasks::CabinNextPlaceAt(ctx, 3);
+    tasks::CabinNextPlaceAt(ctx, tasks::CabinStep::kToPlace2);
     EXPECT_EQ(rig.states.CabinState, 4) << screen;
     EXPECT_TRUE(rig.game.Clicks().empty()) << screen;
   }
 }
 
 TEST(Cabin, TheLastPlaceUpgradesThenClicksTheZeroDigits) {
-  struct Case {
-    const char* screen;
-    int offer;
-    std::vector<std::string> hits;
-    int32_t state;
+  const testing_rig::StepCase cases[] = {
+      {"ship", {{"cabin_offer", 1}}, 12, {"upgrade"}},
+      {"ship", {{"cabin_offer", 0}}, 13, {"zero1", "zero2"}},
+      {"sea", {{"cabin_offer", 0}}, 13, {}},  // no button at all: the same clicks, nothing found
   };
-  const Case cases[] = {
-      {"ship", 1, {"upgrade"}, 12},
-      {"ship", 0, {"zero1", "zero2"}, 13},
-      {"sea", 0, {}, 13},  // no button at all: the same clicks, nothing found
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("cabin_offer", c.offer);
-    rig.states.CabinState = 12;
-    auto ctx = rig.Context();
-    tasks::CabinLastPlace(ctx);
-    EXPECT_EQ(rig.states.CabinState, c.state) << c.screen << " " << c.offer;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen << " " << c.offer;
-  }
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &tasks::ChoreStates::CabinState, .from = 12, .step = tasks::CabinLastPlace},
+      cases);
 }
 
 TEST(Cabin, AWholeShipUnderTheRing) {

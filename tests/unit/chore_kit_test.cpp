@@ -171,8 +171,8 @@ TEST(ChoreKit, ATextOutsideTheCatalogIsRenderedOnTheSpot) {
   auto ctx = rig.Context();
   const std::string mode = "普通训练";  // as a combo box's current text would come
   EXPECT_FALSE(tasks::Find(ctx, tasks::Label(mode))) << "not in the catalog";
-  EXPECT_TRUE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Rgb(0, 255, 0))));
-  EXPECT_FALSE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Rgb(255, 0, 0)))) << "in its colour only";
+  EXPECT_TRUE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Colour::Rgb(0, 255, 0))));
+  EXPECT_FALSE(tasks::Find(ctx, tasks::Rendered(mode, tasks::Colour::Rgb(255, 0, 0)))) << "in its colour only";
   EXPECT_FALSE(tasks::Find(ctx, tasks::Rendered("高级训练")));
 }
 

@@ -117,7 +117,7 @@ TEST(Enhancement, TheRedCooldownFinishesEarlyTheGreenDoesNot) {
     tasks::Enhance(ctx);
     EXPECT_EQ(rig.states.*c.state, c.after) << c.screen << " row " << c.row;
     EXPECT_TRUE(rig.game.Clicks().empty());
-    EXPECT_EQ(rig.states.enhancement.EnhanceRow1Count, 0);
+    EXPECT_EQ(rig.states.enhancement.row1, 0);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
     int32_t state, exit;
   };
   const Case cases[] = {
-      {tasks::GoldMineSweepYellow, &ChoreStates::GoldMine::MineAreaCount1, 2, 7},
-      {tasks::GoldMineSweepGreen, &ChoreStates::GoldMine::MineAreaCount2, 8, 9},
-      {tasks::GoldMineSweepRed, &ChoreStates::GoldMine::MineAreaCount3, 10, 3},
+      {tasks::GoldMineSweepYellow, &ChoreStates::GoldMine::yellow_areas, 2, 7},
+      {tasks::GoldMineSweepGreen, &ChoreStates::GoldMine::green_areas, 8, 9},
+      {tasks::GoldMineSweepRed, &ChoreStates::GoldMine::red_areas, 10, 3},
   };
   Strings areas = {""};
   for (int n = 1; n <= 10; ++n) areas.push_back((n < 10 ? "0" : "") + std::to_string(n));
@@ -71,30 +72,22 @@ TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
 }
 
 TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
-  struct Case {
-    int occupy_shown, area;
-    Strings hits;
-    int32_t state, changes;
+  const testing_rig::StepCase cases[] = {
+      {"mine_map", {{"occupy_shown", 1}, {"mine_area", 2}}, 5, {"占领"}},
+      {"mine_map", {{"occupy_shown", 0}, {"mine_area", 2}}, 2, {"yellow_mine", "yellow_mine", "yellow_mine"}},
+      {"mine_map", {{"occupy_shown", 0}, {"mine_area", 5}}, 2,
+       {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"}},
   };
-  const Case cases[] = {
-      {1, 2, {"占领"}, 5, 0},
-      {0, 2, {"yellow_mine", "yellow_mine", "yellow_mine"}, 2, 0},
-      {0, 5, {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"}, 2, 1},
+  // Only an area change is counted.
+  auto changes = [](Rig& rig, const testing_rig::StepCase& c) {
+    EXPECT_EQ(rig.states.gold_mine.yellow_areas, c.hits.back() == "转到区域" ? 1 : 0);
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.state);
-    Rig rig(kScenes, "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
-                     "label 占领 colour=255,255,255 at=150,240\n");  // white: not the one to take
-    rig.game.Show("mine_map");
-    rig.game.SetCounter("occupy_shown", c.occupy_shown);
-    rig.game.SetCounter("mine_area", c.area);
-    rig.states.GoldMineState = 2;
-    auto ctx = rig.Context(&ChoreStates::GoldMineState);
-    tasks::GoldMineSweepYellow(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.GoldMineState, c.state);
-    EXPECT_EQ(rig.states.gold_mine.MineAreaCount1, c.changes);
-  }
+  testing_rig::RunStepCases({.scenes = kScenes,
+                             .extra = "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
+                                      "label 占领 colour=255,255,255 at=150,240\n",  // white: not the one to take
+                             .state = &ChoreStates::GoldMineState, .from = 2, .step = tasks::GoldMineSweepYellow,
+                             .check = changes},
+                            cases);
   // The double click opened the mine; its "占领" is the next tick's.
   Rig rig(kScenes);
   rig.game.Show("mine_map");
@@ -155,7 +148,7 @@ TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
     auto ctx = rig.Context(&ChoreStates::GoldRenewState);
     tasks::GoldRenewTake1(ctx);
     EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.gold_mine.RenewOccupyCount1, c.misses);
+    EXPECT_EQ(rig.states.gold_mine.occupy_misses1, c.misses);
     EXPECT_EQ(rig.states.GoldRenewState, 5);
     const Strings s = rig.game.Searches();
     EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const std::string& x) { return x.rfind("picture MineMark", 0) == 0; }),
@@ -178,13 +171,13 @@ TEST(GoldMine, CountersGiveUpAtTheirLimits) {
   using S = ChoreStates;
   using G = ChoreStates::GoldMine;
   const Case cases[] = {
-      {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::UnownedMineCount, 16, 3, 0},
-      {tasks::GoldRenewAnswer1, &S::GoldRenewState, 4, &G::RenewAnswerCount1, 6, 12, 0},
-      {tasks::GoldRenewAnswer2, &S::GoldRenewState, 10, &G::RenewAnswerCount2, 6, 12, 0},
-      {tasks::GoldRenewTake1, &S::GoldRenewState, 5, &G::RenewOccupyCount1, 8, 12, 0},
-      {tasks::GoldRenewTake2, &S::GoldRenewState, 11, &G::RenewOccupyCount2, 8, 12, 0},
-      {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::RenewWaitCount, 6, 9, 0},
-      {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::RenewGiveUpCount, 7, 12, 1},
+      {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::unowned_looks, 16, 3, 0},
+      {tasks::GoldRenewAnswer1, &S::GoldRenewState, 4, &G::answer_waits1, 6, 12, 0},
+      {tasks::GoldRenewAnswer2, &S::GoldRenewState, 10, &G::answer_waits2, 6, 12, 0},
+      {tasks::GoldRenewTake1, &S::GoldRenewState, 5, &G::occupy_misses1, 8, 12, 0},
+      {tasks::GoldRenewTake2, &S::GoldRenewState, 11, &G::occupy_misses2, 8, 12, 0},
+      {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::renew_waits, 6, 9, 0},
+      {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::give_up_misses, 7, 12, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -217,11 +210,11 @@ TEST(GoldMine, GiveUpAtTheLimitWithGiveUpShowingEndsWaiting) {
     rig.game.Show("mine_map");
     rig.game.SetCounter("mine_area", c.area);
     rig.states.GoldRenewState = 13;
-    rig.states.gold_mine.RenewGiveUpCount = 6;
+    rig.states.gold_mine.give_up_misses = 6;
     auto ctx = rig.Context(&ChoreStates::GoldRenewState);
     tasks::GoldRenewGiveUp(ctx);
     EXPECT_EQ(rig.states.GoldRenewState, c.state);
-    EXPECT_EQ(rig.states.gold_mine.RenewGiveUpCount, c.misses);
+    EXPECT_EQ(rig.states.gold_mine.give_up_misses, c.misses);
     EXPECT_TRUE(rig.game.Hits().empty()) << "\"放弃\" is not clicked";
   }
 }

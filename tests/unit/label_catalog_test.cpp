@@ -104,9 +104,9 @@ TEST(GameScreen, SearchesTheGameWindowAndClicksThere) {
   capture_platform.SetWindow(42, {{{0, 0, 300, 200}, {0, 0, 300, 200}, {}, {}}, pixels, true});
   windows.AddWindow(42);
 
-  EXPECT_FALSE(screen.FindPicture("CloseButton", screen.ScreenRegion(), 2)) << "no game window yet";
+  EXPECT_FALSE(screen.FindPicture("CloseButton", screen.ScreenRegion(), game::ScanOrder::kBottomUp)) << "no game window yet";
   game.GameWindowHandle = 42;
-  auto at = screen.FindPicture("CloseButton", {1, 1, 300, 200}, 2);
+  auto at = screen.FindPicture("CloseButton", {1, 1, 300, 200}, game::ScanOrder::kBottomUp);
   ASSERT_TRUE(at);
   const recognition::ImageTemplate& t = catalog.Picture("CloseButton");
   EXPECT_EQ(at->x, 200 + t.content.left - 1 + t.cx);

@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -16,27 +17,15 @@ const std::vector<std::string> kScenes = {"main", "research"};
 const char* const kUnderWay = "screen research\nlabel 生命 colour=255,255,255 at=600,90 name=under-way\n";
 
 TEST(Research, OpenListSeesTheListOrClicksTheCooldownOrHandsOver) {
-  struct Case {
-    const char* screen;
-    int32_t state;
-    std::vector<std::string> hits;
-    std::vector<std::string> lines;
+  using Lines = std::vector<std::string>;
+  const testing_rig::StepCase cases[] = {
+      {"research", {}, 2, {}, "", Lines{"        打开科技列表"}},  // already open: nothing clicked
+      {"main", {}, 1, {"研究冷却"}, "", Lines{}},                  // opened; the next tick sees it
+      {"sea", {}, 5, {}, "", Lines{}},                              // neither: skipped without a line
   };
-  const Case cases[] = {
-      {"research", 2, {}, {"        打开科技列表"}},  // already open: nothing clicked
-      {"main", 1, {"研究冷却"}, {}},                 // opened; the next tick sees it
-      {"sea", 5, {}, {}},                             // neither: skipped without a line
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.states.ResearchState = 1;
-    auto ctx = rig.Context();
-    tasks::ResearchOpenList(ctx);
-    EXPECT_EQ(rig.states.ResearchState, c.state) << c.screen;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
-    EXPECT_EQ(rig.Actions(), c.lines) << c.screen;
-  }
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &tasks::ChoreStates::ResearchState, .from = 1,
+                             .step = tasks::ResearchOpenList},
+                            cases);
 }
 
 TEST(Research, EachPriorityClicksBelowItsNameAndMovesOn) {
@@ -58,14 +47,14 @@ TEST(Research, EachPriorityClicksBelowItsNameAndMovesOn) {
     rig.game.Show("research");
     rig.panel.SetSelection(c.combo, c.selection);
     auto ctx = rig.Context();
-    tasks::ResearchPriorityAt(ctx, c.state);
+    tasks::ResearchPriorityAt(ctx, tasks::ResearchStep(c.state));
     EXPECT_EQ(rig.states.ResearchState, c.next) << c.combo;
     EXPECT_EQ(rig.game.Hits(), c.hits) << c.combo;
   }
   Rig away(kScenes);  // the list is not open: on to the next priority all the same
   auto ctx = away.Context();
   away.panel.SetSelection("组合框11", 0);
-  tasks::ResearchPriorityAt(ctx, 7);
+  tasks::ResearchPriorityAt(ctx, tasks::ResearchStep::kSecondPriority);
   EXPECT_EQ(away.states.ResearchState, 8);
   EXPECT_TRUE(away.game.Clicks().empty());
 }

@@ -20,16 +20,16 @@ class ScriptedGame : public game::GameActions {
   std::vector<std::string> visible;  // names and label texts found
   std::vector<std::string> calls;    // "key 27", "click 10,20", "find CloseButton"
 
-  std::optional<game::GamePoint> FindLabel(std::string_view text, int32_t, const game::SearchRegion&,
-                                            int) override {
+  std::optional<game::GamePoint> FindLabel(std::string_view text, game::Colour, const game::SearchRegion&,
+                                            game::ScanOrder) override {
     return Find(text);
   }
-  std::optional<game::GamePoint> FindText(std::string_view text, int32_t, const game::SearchRegion&,
-                                          int) override {
+  std::optional<game::GamePoint> FindText(std::string_view text, game::Colour, const game::SearchRegion&,
+                                          game::ScanOrder) override {
     return Find(text);
   }
   std::optional<game::GamePoint> FindPicture(std::string_view name, const game::SearchRegion&,
-                                              int) override {
+                                              game::ScanOrder) override {
     return Find(name);
   }
   std::optional<game::GlyphHit> FindFirstGlyphInOneCapture(

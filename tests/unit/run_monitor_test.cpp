@@ -94,9 +94,9 @@ TEST(SearchHistory, EverySearchIsRecordedWithTheCaptureItLookedAt) {
   tasks::SearchHistory history(rig.time);
   rig.game.SetHistory(&history);
   const game::SearchRegion window = rig.game.WindowRegion();
-  const auto ship = rig.game.FindLabel("主船", recognition::Rgb(255, 237, 136), window, 2);
+  const auto ship = rig.game.FindLabel("主船", game::Colour::Rgb(255, 237, 136), window, game::ScanOrder::kBottomUp);
   ASSERT_TRUE(ship);
-  EXPECT_FALSE(rig.game.FindPicture("CloseButton", {100, 50, 300, 200}, 1));
+  EXPECT_FALSE(rig.game.FindPicture("CloseButton", {100, 50, 300, 200}, game::ScanOrder::kTopDown));
   const auto records = history.Records();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].kind, "label");
@@ -117,7 +117,7 @@ TEST(SearchHistory, EverySearchIsRecordedWithTheCaptureItLookedAt) {
   EXPECT_NE(tasks::DescribeSearch(records[0]).find("label 主船 colour 8973823 region 1,1 "), std::string::npos)
       << tasks::DescribeSearch(records[0]);
 
-  for (int i = 0; i < 210; ++i) rig.game.FindLabel("确定", -1, window, 1);
+  for (int i = 0; i < 210; ++i) rig.game.FindLabel("确定", game::Colour::Any(), window, game::ScanOrder::kTopDown);
   EXPECT_EQ(history.Records().size(), tasks::SearchHistory::kRecords);
   EXPECT_EQ(history.Captures().size(), tasks::SearchHistory::kCaptures);
   EXPECT_EQ(history.LastCapture()->id, 212u);

@@ -102,23 +102,23 @@ TEST(TaskRing, AChoresStepCountersStartFromZeroWhenItsDriverStarts) {
     Counter& (*counter)(ChoreStates&);
   };
   const Case cases[] = {
-      {"treasure misses", DriverId::Treasure, [](ChoreStates& s) -> Counter& { return s.treasure.TreasureMissCount; }},
-      {"cabin waits", DriverId::Cabin, [](ChoreStates& s) -> Counter& { return s.cabin.CabinWaitCount; }},
-      {"finish tries, row 1", DriverId::TrainRow1, [](ChoreStates& s) -> Counter& { return s.training.TrainFinishTries; }},
-      {"finish tries, row 6", DriverId::TrainRow6, [](ChoreStates& s) -> Counter& { return s.training.TrainFinishTries; }},
-      {"escapes", DriverId::Order, [](ChoreStates& s) -> Counter& { return s.order.OrderCloseCount; }},
-      {"yellow sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.MineAreaCount1; }},
-      {"green sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.MineAreaCount2; }},
-      {"red sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.MineAreaCount3; }},
-      {"unowned mine", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.UnownedMineCount; }},
-      {"renew answer 1", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewAnswerCount1; }},
-      {"renew answer 2", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewAnswerCount2; }},
-      {"renew occupy 1", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewOccupyCount1; }},
-      {"renew occupy 2", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewOccupyCount2; }},
-      {"renew wait", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewWaitCount; }},
-      {"renew give-up", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.RenewGiveUpCount; }},
-      {"event scans", std::nullopt, [](ChoreStates& s) -> Counter& { return s.events.EventScanCount; }},
-      {"inspirations", std::nullopt, [](ChoreStates& s) -> Counter& { return s.events.InspireCount; }},
+      {"treasure misses", DriverId::Treasure, [](ChoreStates& s) -> Counter& { return s.treasure.misses; }},
+      {"cabin waits", DriverId::Cabin, [](ChoreStates& s) -> Counter& { return s.cabin.waited; }},
+      {"finish tries, row 1", DriverId::TrainRow1, [](ChoreStates& s) -> Counter& { return s.training.finish_tries; }},
+      {"finish tries, row 6", DriverId::TrainRow6, [](ChoreStates& s) -> Counter& { return s.training.finish_tries; }},
+      {"escapes", DriverId::Order, [](ChoreStates& s) -> Counter& { return s.order.escapes; }},
+      {"yellow sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.yellow_areas; }},
+      {"green sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.green_areas; }},
+      {"red sweep", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.red_areas; }},
+      {"unowned mine", DriverId::GoldMine, [](ChoreStates& s) -> Counter& { return s.gold_mine.unowned_looks; }},
+      {"renew answer 1", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.answer_waits1; }},
+      {"renew answer 2", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.answer_waits2; }},
+      {"renew occupy 1", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.occupy_misses1; }},
+      {"renew occupy 2", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.occupy_misses2; }},
+      {"renew wait", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.renew_waits; }},
+      {"renew give-up", DriverId::GoldRenew, [](ChoreStates& s) -> Counter& { return s.gold_mine.give_up_misses; }},
+      {"event scans", std::nullopt, [](ChoreStates& s) -> Counter& { return s.events.scans; }},
+      {"inspirations", std::nullopt, [](ChoreStates& s) -> Counter& { return s.events.inspirations; }},
   };
   for (const Case& c : cases) {
     Rig rig;
@@ -136,13 +136,13 @@ TEST(TaskRing, AChoresStepCountersStartFromZeroWhenItsDriverStarts) {
   // Counters meant for the whole process stay.
   Rig rig;
   rig.panel.SetText("按钮1", "停止");
-  rig.states.order.OrderScanCycle = 3;
-  rig.states.events.DirectReviveCount1 = 2;
+  rig.states.order.scan_cycle = 3;
+  rig.states.events.manual_revives = 2;
   rig.ring.StartDriver(DriverId::Order);
   tasks::StartBossEvent(rig.Context());
   rig.time.RunFor(1);
-  EXPECT_EQ(rig.states.order.OrderScanCycle, 3);
-  EXPECT_EQ(rig.states.events.DirectReviveCount1, 2);
+  EXPECT_EQ(rig.states.order.scan_cycle, 3);
+  EXPECT_EQ(rig.states.events.manual_revives, 2);
 }
 
 struct HandOverCase {

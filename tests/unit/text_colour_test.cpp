@@ -43,8 +43,8 @@ TEST(TextColour, ALabelIsFoundInItsColourAndInTheOneTheFlashPlayerDrawsButNoOthe
     scenes::ComposedGame game(time, {"main"},
                               std::string("screen plain over=sea\nlabel 确定 colour=") + c.drawn + " at=200,150\n");
     game.Show("plain");
-    const auto at = game.FindLabel("确定", c.asked, game.WindowRegion(), 1);
-    const game::GlyphSearch one[] = {{"确定", c.asked, {}, 1}};
+    const auto at = game.FindLabel("确定", game::Colour{c.asked}, game.WindowRegion(), game::ScanOrder::kTopDown);
+    const game::GlyphSearch one[] = {{"确定", game::Colour{c.asked}, {}, game::ScanOrder::kTopDown}};
     const auto hit = game.FindFirstGlyphInOneCapture(game.WindowRegion(), one);
     EXPECT_EQ(at.has_value(), c.found) << c.drawn << " asked " << c.asked;
     EXPECT_EQ(hit.has_value(), c.found) << c.drawn << " asked " << c.asked << ", in one capture";

@@ -173,7 +173,7 @@ TEST(BossEvent, JoiningFromStateTwoParksTheRingFromThreeDoesNot) {
     EXPECT_EQ(rig.game.Shown(), "boss");
     EXPECT_EQ(rig.states.EventState, 4);
     EXPECT_EQ(rig.states.CabinState, c.cabin_after) << "state " << c.state;
-    EXPECT_EQ(rig.states.events.EventScanCount, c.scans_after) << "state " << c.state;
+    EXPECT_EQ(rig.states.events.scans, c.scans_after) << "state " << c.state;
   }
 }
 
@@ -186,7 +186,7 @@ TEST(BossEvent, TheThirdScanWithoutAnEventStartsAgain) {
     tasks::EventJoinFromList(ctx);
     EXPECT_EQ(rig.states.EventState, scan < 3 ? 3 : 7) << "scan " << scan;
   }
-  EXPECT_EQ(rig.states.events.EventScanCount, 0);
+  EXPECT_EQ(rig.states.events.scans, 0);
   EXPECT_EQ(Actions(rig), std::vector<std::string>{"      未扫描到可做活动—是否是时间设置过早 重新扫描"});
   tasks::EventRescan(ctx);
   EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"event_entry"});
@@ -212,7 +212,7 @@ TEST(BossEvent, InspirationsUpToTheNumberThenTheBattle) {
     for (int tick = 0; tick < 5 && rig.states.EventState == 4; ++tick) tasks::EventInspire(ctx);
     EXPECT_EQ(rig.states.EventState, 8) << c.times;
     EXPECT_EQ(rig.game.Hits(), std::vector<std::string>(c.inspirations, "inspire")) << c.times;
-    EXPECT_EQ(rig.states.events.InspireCount, 0);
+    EXPECT_EQ(rig.states.events.inspirations, 0);
     tasks::EventChooseBattle(ctx);
     EXPECT_EQ(rig.states.EventState, c.battle_state);
     const auto hits = rig.game.Hits();
@@ -245,7 +245,7 @@ TEST(BossEvent, ACountdownAtZeroSuppressesTheDirectRevive) {
     tasks::EventBattle(ctx);
     EXPECT_EQ(rig.game.Hits(), c.hits) << c.countdown_at_zero;
     EXPECT_EQ(Actions(rig), c.lines);
-    EXPECT_EQ(rig.states.events.DirectReviveCount1, c.revives);
+    EXPECT_EQ(rig.states.events.manual_revives, c.revives);
     EXPECT_TRUE(Searched(rig.game, "glyphs TimerMarkZero")) << "the countdown looked for in the step's capture";
     EXPECT_EQ(rig.states.EventState, 5);
   }
@@ -275,8 +275,8 @@ TEST(BossEvent, DirectRevivesStopAfterTheLimitPlusOneAcrossEvents) {
   fall_and_fight(tasks::EventAutoBattle);  // the automatic battle counts its own
   EXPECT_EQ(Actions(rig), (std::vector<std::string>{"        已直接复活:1次", "        已直接复活:2次",
                                                      "        已直接复活:1次"}));
-  EXPECT_EQ(rig.states.events.DirectReviveCount1, 2);
-  EXPECT_EQ(rig.states.events.DirectReviveCount2, 1);
+  EXPECT_EQ(rig.states.events.manual_revives, 2);
+  EXPECT_EQ(rig.states.events.auto_revives, 1);
   EXPECT_EQ(rig.game.Counter("revives"), 3);
 }
 
@@ -328,7 +328,7 @@ TEST(BossEvent, AnEventInterruptsARunningLapWhichGoesOnWithTheNextChore) {
   EXPECT_LE(resumed, 1600 + 2000) << "the release at the boss driver's next tick, the hand-over at the chore's";
   EXPECT_EQ(rig.panel.Text("编辑框12"), "29");
   EXPECT_EQ(rig.game.Counter("revives"), 2) << "fallen after each of the first two attacks";
-  EXPECT_EQ(rig.states.events.DirectReviveCount1, 2);
+  EXPECT_EQ(rig.states.events.manual_revives, 2);
   const auto actions = Actions(rig);
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "      活动开始启动活动设置"), 1);
   EXPECT_EQ(rig.game.Shown(), "main");

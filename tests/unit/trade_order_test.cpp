@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -15,28 +16,18 @@ using Strings = std::vector<std::string>;
 const Strings kScenes = {"main", "orders"};
 
 TEST(TradeOrder, OpenTakesTheOrderScreenControlsFirstAndTheOthersAlong) {
-  struct Case {
-    const char* pictures;  // on a screen of their own, named for their clicks
-    Strings hits;
-    int32_t state;
-  };
-  const Case cases[] = {
+  // The pictures lie on a screen of their own, named for their clicks.
+  const testing_rig::StepCase cases[] = {
       // The list's order, not the place: OrderMark2 lies higher up.
-      {"picture OrderMark1 at=600,100 name=m1\npicture OrderMark2 at=600,50 name=m2\n", {"m1"}, 2},
-      {"picture OrderMark2 at=600,300 name=m2\npicture OrderMark4 at=600,50 name=m4\n", {"m2"}, 2},
-      {"picture OrderMark3 at=600,300 name=m3\npicture OrderMark4 at=600,100 name=m4\n", {"m3", "m4"}, 1},
-      {"", {}, 1},
+      {"strips", {}, 2, {"m1"}, "picture OrderMark1 at=600,100 name=m1\npicture OrderMark2 at=600,50 name=m2\n"},
+      {"strips", {}, 2, {"m2"}, "picture OrderMark2 at=600,300 name=m2\npicture OrderMark4 at=600,50 name=m4\n"},
+      {"strips", {}, 1, {"m3", "m4"},
+       "picture OrderMark3 at=600,300 name=m3\npicture OrderMark4 at=600,100 name=m4\n"},
+      {"strips", {}, 1, {}, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pictures);
-    Rig rig(kScenes, std::string("screen strips over=sea\n") + c.pictures);
-    rig.game.Show("strips");
-    rig.states.OrderState = 1;
-    auto ctx = rig.Context(&ChoreStates::OrderState);
-    tasks::OrderOpen(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.OrderState, c.state);
-  }
+  testing_rig::RunStepCases({.scenes = kScenes, .extra = "screen strips over=sea\n",
+                             .state = &ChoreStates::OrderState, .from = 1, .step = tasks::OrderOpen},
+                            cases);
 }
 
 TEST(TradeOrder, BandsAndScanOrdersChangeTogetherEveryTick) {
@@ -49,34 +40,19 @@ TEST(TradeOrder, BandsAndScanOrdersChangeTogetherEveryTick) {
   auto ctx = rig.Context(&ChoreStates::OrderState);
   for (int tick = 0; tick < 5; ++tick) tasks::OrderPick(ctx);
   EXPECT_EQ(rig.game.Hits(), (Strings{"order_p", "order_q", "order_u", "order_t2", "order_p"}));
-  EXPECT_EQ(rig.states.order.OrderBandCycle, 1);
-  EXPECT_EQ(rig.states.order.OrderScanCycle, 1);
+  EXPECT_EQ(rig.states.order.band_cycle, 1);
+  EXPECT_EQ(rig.states.order.scan_cycle, 1);
   EXPECT_EQ(rig.states.OrderState, 2);
 }
 
 TEST(TradeOrder, PlaceOrderBeforeAnEntryBeforeTheFriend) {
-  struct Case {
-    int picks, stock;
-    Strings hits;
-    int32_t state;
+  const testing_rig::StepCase cases[] = {
+      {"orders", {{"order_picks", 3}, {"order_stock", 1}}, 3, {"下订单"}},
+      {"orders", {{"order_picks", 0}, {"order_stock", 1}}, 2, {"order_p"}},
+      {"orders", {{"order_picks", 0}, {"order_stock", 0}}, 2, {"friend"}},  // 36 right of and 35 above "添加好友"
   };
-  const Case cases[] = {
-      {3, 1, {"下订单"}, 3},
-      {0, 1, {"order_p"}, 2},
-      {0, 0, {"friend"}, 2},  // 36 right of and 35 above "添加好友"
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.hits[0]);
-    Rig rig(kScenes);
-    rig.game.Show("orders");
-    rig.game.SetCounter("order_picks", c.picks);
-    rig.game.SetCounter("order_stock", c.stock);
-    rig.states.OrderState = 2;
-    auto ctx = rig.Context(&ChoreStates::OrderState);
-    tasks::OrderPick(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.OrderState, c.state);
-  }
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &ChoreStates::OrderState, .from = 2, .step = tasks::OrderPick}, cases);
 }
 
 TEST(TradeOrder, CloseSpendsExactlyThreeEscapes) {
@@ -90,7 +66,7 @@ TEST(TradeOrder, CloseSpendsExactlyThreeEscapes) {
   }
   EXPECT_EQ(rig.game.Log(), (Strings{"key Escape", "key Escape", "key Escape"}));
   EXPECT_EQ(rig.game.Shown(), "main");
-  EXPECT_EQ(rig.states.order.OrderCloseCount, 0);
+  EXPECT_EQ(rig.states.order.escapes, 0);
 }
 
 TEST(TradeOrder, AWholeRunUnderTheRingHandsOverToTheArena) {

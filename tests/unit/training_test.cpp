@@ -103,14 +103,14 @@ TEST(Training, FinishTriesSwitchOrderAndEndAtTheEighth) {
     }
     EXPECT_EQ(rig.states.TrainRow2State, t < 7 ? 5 : 6);
   }
-  EXPECT_EQ(rig.states.training.TrainFinishTries, 0);
+  EXPECT_EQ(rig.states.training.finish_tries, 0);
   EXPECT_EQ(rig.states.TrainRow6State, 6) << "the shared step moves every row";
 
   // A confirmation box is closed without counting a try.
   rig.game.Show("train_confirm");
   tasks::TrainFinish(ctx);
   EXPECT_EQ(rig.game.Hits().back(), "确定");
-  EXPECT_EQ(rig.states.training.TrainFinishTries, 0);
+  EXPECT_EQ(rig.states.training.finish_tries, 0);
 }
 
 TEST(Training, AWholeRunLogsRow1sChoicesOnceAndHandsOverToResearch) {

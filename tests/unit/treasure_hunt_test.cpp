@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
@@ -13,30 +14,22 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 const std::vector<std::string> kScenes = {"main", "treasure"};
 
 TEST(TreasureHunt, OpenClicksEachFrameCornerFoundAndLogsEach) {
-  struct Case {
-    const char* screen;
-    int hunts;  // the way in shows TreasureMark1 before the first hunt, TreasureMark2 after
-    std::vector<std::string> hits;
+  // The way in shows TreasureMark1 before the first hunt, TreasureMark2 after.
+  const testing_rig::StepCase cases[] = {
+      {"main", {{"hunts", 0}}, 2, {"treasure"}},
+      {"main", {{"hunts", 1}}, 2, {"treasure"}},
+      {"corners", {{"hunts", 0}}, 2, {"corner1", "corner2"}},  // both found: both clicked, both logged
+      {"sea", {{"hunts", 0}}, 2, {}},                           // on to the offer anyway
   };
-  const Case cases[] = {
-      {"main", 0, {"treasure"}},
-      {"main", 1, {"treasure"}},
-      {"corners", 0, {"corner1", "corner2"}},  // both found: both clicked, both logged
-      {"sea", 0, {}},                           // on to the offer anyway
+  auto logged = [](Rig& rig, const testing_rig::StepCase& c) {
+    EXPECT_EQ(rig.Actions(), std::vector<std::string>(c.hits.size(), "        打开寻宝"));
   };
-  for (const Case& c : cases) {
-    Rig rig(kScenes,
-            "screen corners over=sea\npicture TreasureMark1 at=100,100 name=corner1\n"
-            "picture TreasureMark2 at=300,300 name=corner2\n");
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("hunts", c.hunts);
-    rig.states.TreasureState = 1;
-    auto ctx = rig.Context();
-    tasks::TreasureOpen(ctx);
-    EXPECT_EQ(rig.states.TreasureState, 2) << c.screen << " " << c.hunts;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen << " " << c.hunts;
-    EXPECT_EQ(rig.Actions(), std::vector<std::string>(c.hits.size(), "        打开寻宝")) << c.screen << " " << c.hunts;
-  }
+  testing_rig::RunStepCases({.scenes = kScenes,
+                             .extra = "screen corners over=sea\npicture TreasureMark1 at=100,100 name=corner1\n"
+                                      "picture TreasureMark2 at=300,300 name=corner2\n",
+                             .state = &tasks::ChoreStates::TreasureState, .from = 1, .step = tasks::TreasureOpen,
+                             .check = logged},
+                            cases);
 }
 
 TEST(TreasureHunt, FindOfferGivesUpAfterSixEmptyTicksInARow) {
@@ -62,7 +55,7 @@ TEST(TreasureHunt, FindOfferGivesUpAfterSixEmptyTicksInARow) {
     rig.game.Show(t.screen);
     tasks::TreasureFindOffer(ctx);
     EXPECT_EQ(rig.states.TreasureState, t.state);
-    EXPECT_EQ(rig.states.treasure.TreasureMissCount, t.misses);
+    EXPECT_EQ(rig.states.treasure.misses, t.misses);
     if (t.hit) hits.push_back(t.hit);
     EXPECT_EQ(rig.game.Hits(), hits);
   }
@@ -70,29 +63,20 @@ TEST(TreasureHunt, FindOfferGivesUpAfterSixEmptyTicksInARow) {
 }
 
 TEST(TreasureHunt, FindOfferSeesTheOfferOrTakesTheWayToIt) {
-  struct Case {
-    const char* screen;
-    int32_t state;
-    std::vector<std::string> hits;
-    std::vector<std::string> lines;
+  using Lines = std::vector<std::string>;
+  const testing_rig::StepCase cases[] = {
+      {"treasure", {}, 3, {}, "", Lines{"        无阅历刷新关闭"}},
+      {"treasure_chart", {}, 2, {"island"}, "", Lines{}},  // TreasureMark3 before TreasureMark4
+      {"reef_only", {}, 2, {"reef"}, "", Lines{}},
   };
-  const Case cases[] = {
-      {"treasure", 3, {}, {"        无阅历刷新关闭"}},
-      {"treasure_chart", 2, {"island"}, {}},  // TreasureMark3 before TreasureMark4
-      {"reef_only", 2, {"reef"}, {}},
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes, "screen reef_only over=sea\npicture TreasureMark4 at=600,320 name=reef\n");
-    rig.game.Show(c.screen);
-    rig.states.TreasureState = 2;
-    rig.states.treasure.TreasureMissCount = 4;
-    auto ctx = rig.Context();
-    tasks::TreasureFindOffer(ctx);
-    EXPECT_EQ(rig.states.TreasureState, c.state) << c.screen;
-    EXPECT_EQ(rig.states.treasure.TreasureMissCount, 0) << c.screen;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
-    EXPECT_EQ(rig.Actions(), c.lines) << c.screen;
-  }
+  // Four empty ticks before: anything seen starts the count again.
+  testing_rig::RunStepCases(
+      {.scenes = kScenes,
+       .extra = "screen reef_only over=sea\npicture TreasureMark4 at=600,320 name=reef\n",
+       .state = &tasks::ChoreStates::TreasureState, .from = 2, .step = tasks::TreasureFindOffer,
+       .prepare = [](Rig& rig) { rig.states.treasure.misses = 4; },
+       .check = [](Rig& rig, const testing_rig::StepCase&) { EXPECT_EQ(rig.states.treasure.misses, 0); }},
+      cases);
 }
 
 TEST(TreasureHunt, RefreshTheOfferOfTheSelectedRadio) {

@@ -271,7 +271,8 @@ TEST_F(LabelSheet, EveryWholePixelLabelIsFoundInItsColourAtItsPlace) {
       const game::SearchRegion near{row.x - 3, row.y - 3, row.Width() + 8, row.px + 8};
       QElapsedTimer clock;
       clock.start();
-      const std::optional<game::GamePoint> at = Program().Screen().FindLabel(row.text, row.Colour(), near, 1);
+      const std::optional<game::GamePoint> at = Program().Screen().FindLabel(row.text, game::Colour{row.Colour()}, near,
+                                                                               game::ScanOrder::kTopDown);
       o.ms = double(clock.nsecsElapsed()) / 1e6;
       if (!at) continue;
       o.found = true;

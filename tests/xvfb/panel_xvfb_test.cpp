@@ -604,14 +604,14 @@ TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
 
   tasks::GameScreen screen(Program().Capture(), Program().Catalog(), Program().Input(), window);
   std::optional<game::GamePoint> at;
-  OnWorker([&] { at = screen.FindLabel("我的排名", -1, {1, 1, 640, 400}, 2); });
+  OnWorker([&] { at = screen.FindLabel("我的排名", game::Colour::Any(), {1, 1, 640, 400}, game::ScanOrder::kBottomUp); });
   ASSERT_TRUE(at);
   const auto& t = Program().Catalog().Glyph("我的排名");
   // The ink's top-left pixel of the drawing is the template's first glyph point.
   EXPECT_NEAR(at->x, 300 + t.elements[0][0] + 2, 2);
   EXPECT_NEAR(at->y, 200 + t.elements[0][1] + 2, 3);
   std::optional<game::GamePoint> none = game::GamePoint{};
-  OnWorker([&] { none = screen.FindLabel("竞技冷却", -1, {1, 1, 640, 400}, 2); });
+  OnWorker([&] { none = screen.FindLabel("竞技冷却", game::Colour::Any(), {1, 1, 640, 400}, game::ScanOrder::kBottomUp); });
   EXPECT_FALSE(none);
 }
 

@@ -456,7 +456,7 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
 
   // The chores' own search finds the player's picture in the next capture, inside the crop.
   std::optional<game::GamePoint> at;
-  screen_test::OnWorker([&] { at = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), 2); });
+  screen_test::OnWorker([&] { at = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), game::ScanOrder::kBottomUp); });
   screen_test::Measure("crop tool opened to a saved, working picture %lld ms", static_cast<long long>(clock.elapsed()));
   ASSERT_TRUE(at);
   EXPECT_TRUE(QRect(36, 527, 32, 15).contains(at->x, at->y)) << at->x << "," << at->y;
@@ -479,7 +479,7 @@ TEST(PracticeGame, APictureCroppedWithTheToolIsFoundInTheNextCapture) {
   EXPECT_FALSE(std::filesystem::exists(file));
   std::optional<game::GamePoint> again;
   screen_test::OnWorker(
-      [&] { again = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), 2); });
+      [&] { again = Program().Screen().FindPicture("NowMark", Program().Screen().ScreenRegion(), game::ScanOrder::kBottomUp); });
   EXPECT_FALSE(again) << "the drawing is not on the main screen";
   tool->close();
 }
@@ -496,8 +496,8 @@ TEST(PracticeGame, TheToolsSpeakThePlayersLanguage) {
   std::optional<game::GamePoint> ship;
   screen_test::OnWorker([&] {
     tasks::GameScreen& screen = Program().Screen();
-    ship = screen.FindLabel("主船", recognition::Rgb(255, 237, 136), screen.WindowRegion(), 2);
-    screen.FindPicture("CloseButton", screen.WindowRegion(), 2);
+    ship = screen.FindLabel("主船", game::Colour::Rgb(255, 237, 136), screen.WindowRegion(), game::ScanOrder::kBottomUp);
+    screen.FindPicture("CloseButton", screen.WindowRegion(), game::ScanOrder::kBottomUp);
   });
   ASSERT_TRUE(ship);
   shell::CropTool* tool = Program().OpenCropTool();
@@ -610,17 +610,17 @@ TEST(PracticeGame, ASearchRightAfterAClickSeesTheFrameTheClickBrought) {
   for (int round = 0; round < 5; ++round) {
     std::optional<game::GamePoint> resources, ship_after, close;
     screen_test::OnWorker([&] {
-      resources = screen.FindLabel("资源", -1, {1, 450, 400, 60}, 1);
+      resources = screen.FindLabel("资源", game::Colour::Any(), {1, 450, 400, 60}, game::ScanOrder::kTopDown);
       if (!resources) return;
       screen.LeftClick(*resources);
-      ship_after = screen.FindLabel("主船", -1, window, 1);  // the main screen's, gone with the click
+      ship_after = screen.FindLabel("主船", game::Colour::Any(), window, game::ScanOrder::kTopDown);  // the main screen's, gone with the click
     });
     ASSERT_TRUE(resources) << "round " << round << ": " << game.State();
     EXPECT_FALSE(ship_after) << "round " << round << ": answered from the frame before the click";
     EXPECT_TRUE(WaitFor([&] { return game.State().find("\"screen\":\"mine_map\"") != std::string::npos; }, 5000));
     // Back to the main screen for the next round.
     screen_test::OnWorker([&] {
-      close = screen.FindPicture("CloseButton", window, 2);
+      close = screen.FindPicture("CloseButton", window, game::ScanOrder::kBottomUp);
       if (close) screen.LeftClick(*close);
     });
     ASSERT_TRUE(close);
@@ -648,8 +648,8 @@ TEST(PracticeGame, StatusLineSearchViewAndALostGame) {
   std::optional<game::GamePoint> missed, ship;
   screen_test::OnWorker([&] {
     tasks::GameScreen& screen = Program().Screen();
-    missed = screen.FindLabel("确定", -1, {100, 100, 200, 50}, 1);
-    ship = screen.FindLabel("主船", recognition::Rgb(255, 237, 136), screen.WindowRegion(), 2);
+    missed = screen.FindLabel("确定", game::Colour::Any(), {100, 100, 200, 50}, game::ScanOrder::kTopDown);
+    ship = screen.FindLabel("主船", game::Colour::Rgb(255, 237, 136), screen.WindowRegion(), game::ScanOrder::kBottomUp);
   });
   ASSERT_FALSE(missed);
   ASSERT_TRUE(ship);

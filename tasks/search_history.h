@@ -28,13 +28,13 @@ struct SearchCapture {
 
 struct SearchRecord {
   int64_t at_ms = 0;
-  platform::LocalTime when;
+  platform::LocalTime when{};
   std::string kind;  // "label", "text", "picture", "glyphs"
   std::string name;
   int32_t colour = -1;  // 0x00BBGGRR, -1 any single colour; pictures: -1
-  game::SearchRegion region;
+  game::SearchRegion region{};
   int order = 0;
-  std::optional<game::GamePoint> found;
+  std::optional<game::GamePoint> found{};
   double took_ms = 0;       // capture + search
   uint64_t capture_id = 0;  // 0: nothing was captured
 };

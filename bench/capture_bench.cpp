@@ -32,7 +32,7 @@ void BM_FindGlyphWithCapture(benchmark::State& state) {
   QCoreApplication::processEvents();
   platform::qt::QtWindows windows;
   platform::qt::QtCapture platform(windows);
-  recognition::WindowCapture capture(platform);
+  capture::WindowCapture capture(platform);
   const platform::WindowHandle handle = windows.Register(&window);
   for (auto _ : state) {
     recognition::CaptureRegion region{1, 1, 1366, 768};
@@ -55,7 +55,7 @@ void BM_CaptureWebSurface1000x600(benchmark::State& state) {
   while (wait.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   platform::qt::QtWindows windows;
   platform::qt::QtCapture platform(windows);
-  recognition::WindowCapture capture(platform);
+  capture::WindowCapture capture(platform);
   const platform::WindowHandle surface = windows.SetSurfaces(&view, {{"movie", {QRectF(12, 50, 1000, 600), 1.0}}}, "MacromediaFlashPlayerActiveX")[0];
   for (auto _ : state) {
     recognition::CaptureRegion region{1, 1, 1000, 600};

@@ -12,7 +12,8 @@
 #include "recognition/glyph_search.h"
 #include "recognition/text_template.h"
 #include "shell/log_file.h"
-#include "tasks/search_history.h"
+#include "screen/search_history.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ BENCHMARK(BM_LabelSearch)->Unit(benchmark::kMicrosecond);
 // Keeping the capture (moved, not copied) and the record of one search.
 void BM_RecordSearch(benchmark::State& state) {
   platform::memory::VirtualTimeThreads time;
-  tasks::SearchHistory history(time);
-  std::vector<recognition::PixelBuffer> frames(tasks::SearchHistory::kCaptures + 1, NoiseFrame());
+  screen::SearchHistory history(time);
+  std::vector<recognition::PixelBuffer> frames(screen::SearchHistory::kCaptures + 1, NoiseFrame());
   size_t next = 0;
   for (auto _ : state) {
     // The capture a search made: a fresh buffer each time, as a capture gives it.
     state.PauseTiming();
     recognition::PixelBuffer pixels = frames[next];
     state.ResumeTiming();
-    tasks::SearchRecord record;
+    screen::SearchRecord record;
     record.kind = "label";
     record.name = "竞技冷却";
     record.region = {1, 1, 1000, 600};
@@ -60,14 +61,10 @@ BENCHMARK(BM_RecordSearch)->Unit(benchmark::kMicrosecond);
 
 // One activity line into the saved log (written through to the file).
 void BM_SavedLogLine(benchmark::State& state) {
-  std::string dir = (std::filesystem::temp_directory_path() / "chenfan-bench-XXXXXX").string();
-  mkdtemp(dir.data());
+  testing_rig::TempDir dir;
   platform::memory::VirtualTimeThreads time;
-  {
-    shell::LogFile log(dir, time);
-    for (auto _ : state) log.Write(shell::LogFile::Kind::Activity, "        启动竞技");
-  }
-  std::filesystem::remove_all(dir);
+  shell::LogFile log(dir.path.string(), time);
+  for (auto _ : state) log.Write(shell::LogFile::Kind::Activity, "        启动竞技");
 }
 BENCHMARK(BM_SavedLogLine)->Unit(benchmark::kMicrosecond);
 

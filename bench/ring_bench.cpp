@@ -3,7 +3,7 @@
 // bare cost of starting and handing over the same number of threads.
 #include <benchmark/benchmark.h>
 
-#include "../tests/unit/rig.h"
+#include "rig.h"
 
 static void BM_UncheckedLap(benchmark::State& state) {
   for (auto _ : state) {

@@ -11,7 +11,7 @@
 #include "game/game_window.h"
 #include "platform/time_threads.h"
 #include "platform/windows.h"
-#include "recognition/window_capture.h"
+#include "capture/window_capture.h"
 #include "panel/activity_log.h"
 #include "panel/panel.h"
 #include "game/game_actions.h"
@@ -24,7 +24,7 @@ using game::GameWindowRect;
 class GameWindowLocator {
  public:
   GameWindowLocator(panel::Panel& panel, platform::TimeThreads& time, platform::Windows& windows,
-                    recognition::WindowCapture& capture, GameWindow& game, panel::ActivityLog& log,
+                    capture::WindowCapture& capture, GameWindow& game, panel::ActivityLog& log,
                     game::GameActions& actions)
       : panel_(panel), time_(time), windows_(windows), capture_(capture), game_(game), log_(log),
         actions_(actions) {}
@@ -56,7 +56,7 @@ class GameWindowLocator {
   panel::Panel& panel_;
   platform::TimeThreads& time_;
   platform::Windows& windows_;
-  recognition::WindowCapture& capture_;
+  capture::WindowCapture& capture_;
   GameWindow& game_;
   panel::ActivityLog& log_;
   game::GameActions& actions_;

@@ -134,14 +134,4 @@ bool FindGlyphInPixels(const PixelBuffer& pixels, const GlyphTemplate& tmpl, int
   return true;
 }
 
-bool FindGlyph(WindowCapture& capture, platform::WindowHandle w, const GlyphTemplate& tmpl,
-               int32_t colour, CaptureRegion& region, int order, ResultPoint* result) {
-  std::optional<PixelBuffer> pixels = capture.CapturePixels(w, region);
-  if (!pixels) return false;
-  if (!FindGlyphInPixels(*pixels, tmpl, colour, {}, order, result)) return false;
-  result->x += region.x;
-  result->y += region.y;
-  return true;
-}
-
 }  // namespace recognition

@@ -6,7 +6,6 @@
 #include "recognition/candidate_scan.h"
 #include "recognition/glyph_template.h"
 #include "recognition/pixel_buffer.h"
-#include "recognition/window_capture.h"
 
 namespace recognition {
 
@@ -18,11 +17,5 @@ namespace recognition {
 // without a match sets it to (0, 0).
 bool FindGlyphInPixels(const PixelBuffer& pixels, const GlyphTemplate& tmpl, int32_t colour,
                        CaptureRegion search, int order, ResultPoint* result);
-
-// Captures `region` of window `w` and searches all of it; a match is reported
-// in window client coordinates (plus the region's origin). No capture: false,
-// `result` untouched.
-bool FindGlyph(WindowCapture& capture, platform::WindowHandle w, const GlyphTemplate& tmpl,
-               int32_t colour, CaptureRegion& region, int order, ResultPoint* result);
 
 }  // namespace recognition

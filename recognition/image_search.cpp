@@ -81,13 +81,4 @@ bool FindImageInPixels(const PixelBuffer& pixels, const ImageTemplate& tmpl,
   return true;
 }
 
-bool FindImage(WindowCapture& capture, platform::WindowHandle w, const ImageTemplate& tmpl,
-               CaptureRegion& region, int order, ResultPoint* result) {
-  *result = {0, 0};
-  if (order < 1 || order > 4 || tmpl.picture.pixels.size() < 2) return false;
-  std::optional<PixelBuffer> pixels = capture.CapturePixels(w, region);
-  if (!pixels || pixels->Empty()) return false;
-  return FindImageInPixels(*pixels, tmpl, region, order, result);
-}
-
 }  // namespace recognition

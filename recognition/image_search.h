@@ -4,7 +4,6 @@
 #pragma once
 
 #include "recognition/image_template.h"
-#include "recognition/window_capture.h"
 
 namespace recognition {
 
@@ -14,9 +13,5 @@ namespace recognition {
 // false with (0, 0).
 bool FindImageInPixels(const PixelBuffer& pixels, const ImageTemplate& tmpl,
                        const CaptureRegion& region, int order, ResultPoint* result);
-
-// Captures `region` of window `w` and searches it. Not found: false, (0, 0).
-bool FindImage(WindowCapture& capture, platform::WindowHandle w, const ImageTemplate& tmpl,
-               CaptureRegion& region, int order, ResultPoint* result);
 
 }  // namespace recognition

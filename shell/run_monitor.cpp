@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "shell/stuck_report.h"
-#include "tasks/banquet.h"
-#include "tasks/boss_event.h"
-#include "tasks/state_names.h"
+#include "chores/banquet.h"
+#include "chores/boss_event.h"
+#include "chores/state_names.h"
 
 namespace shell {
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/time_threads.h"
 #include "platform/tray.h"
 #include "shell/log_file.h"
-#include "tasks/chore_states.h"
-#include "tasks/search_history.h"
-#include "tasks/task_sequencer.h"
+#include "ring/chore_states.h"
+#include "screen/search_history.h"
+#include "ring/task_sequencer.h"
 
 namespace shell {
 
@@ -30,7 +30,7 @@ class RunMonitor {
 
   RunMonitor(panel::Panel& panel, platform::TimeThreads& time, const tasks::TaskSequencer& ring,
              tasks::ChoreStates& states, const game::GameWindow& game, LogFile& log, platform::Tray& tray,
-             tasks::SearchHistory* history, int64_t stuck_ms = kDefaultStuckMs)
+             screen::SearchHistory* history, int64_t stuck_ms = kDefaultStuckMs)
       : panel_(panel), time_(time), ring_(ring), states_(states), game_(game), log_(log), tray_(tray),
         history_(history), stuck_ms_(stuck_ms) {}
 
@@ -57,7 +57,7 @@ class RunMonitor {
   const game::GameWindow& game_;
   LogFile& log_;
   platform::Tray& tray_;
-  tasks::SearchHistory* history_;
+  screen::SearchHistory* history_;
   const int64_t stuck_ms_;
   std::string told_;
   int64_t told_until_ms_ = 0;

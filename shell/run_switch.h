@@ -11,7 +11,7 @@
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
 #include "panel/panel.h"
-#include "tasks/task_sequencer.h"
+#include "ring/task_sequencer.h"
 
 namespace shell {
 

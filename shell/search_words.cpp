@@ -77,7 +77,7 @@ std::string KindWords(std::string_view kind) {
   return std::string(kind);
 }
 
-std::string DescribeSearchInWords(const tasks::SearchRecord& r) {
+std::string DescribeSearchInWords(const screen::SearchRecord& r) {
   char head[32];
   std::snprintf(head, sizeof head, "%02d:%02d:%02d ", r.when.hour, r.when.minute, r.when.second);
   std::string line = head + KindWords(r.kind) + " " + r.name;
@@ -92,8 +92,8 @@ std::string DescribeSearchInWords(const tasks::SearchRecord& r) {
   return line;
 }
 
-std::string CheckLineInWords(const tasks::CheckResult& r) {
-  const char* kind = r.kind == tasks::CheckResult::Label ? "文字" : r.kind == tasks::CheckResult::GlyphPicture ? "字形" : "图片";
+std::string CheckLineInWords(const screen::CheckResult& r) {
+  const char* kind = r.kind == screen::CheckResult::Label ? "文字" : r.kind == screen::CheckResult::GlyphPicture ? "字形" : "图片";
   std::string line = std::string(kind) + " " + r.name;
   return line + (r.found ? " 找到于 " + std::to_string(r.x) + "," + std::to_string(r.y) : " 未找到");
 }

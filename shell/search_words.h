@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "tasks/catalog_check.h"
-#include "tasks/search_history.h"
+#include "screen/catalog_check.h"
+#include "screen/search_history.h"
 
 namespace shell {
 
@@ -22,9 +22,9 @@ std::string KindWords(std::string_view kind);
 
 // One record as a line: "10:04:05 文字 确定 颜色 任意单色 区域 1,1 1000×600
 // 从下往上 找到于 153,159 2.10 毫秒".
-std::string DescribeSearchInWords(const tasks::SearchRecord& r);
+std::string DescribeSearchInWords(const screen::SearchRecord& r);
 // One line of "检查全部": "文字 主船 找到于 34,526" or "图片 NowMark 未找到".
-std::string CheckLineInWords(const tasks::CheckResult& r);
+std::string CheckLineInWords(const screen::CheckResult& r);
 
 // What the stored picture `name` is in the game ("关闭按钮（红底白叉）"); "" for an unknown name.
 std::string_view PictureDescription(std::string_view name);

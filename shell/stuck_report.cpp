@@ -25,7 +25,7 @@ bool WriteLines(const std::filesystem::path& path, const std::vector<std::string
 }  // namespace
 
 std::string WriteStuckReport(const std::string& state_dir, const platform::LocalTime& now,
-                             const std::string& summary, const tasks::SearchHistory* history,
+                             const std::string& summary, const screen::SearchHistory* history,
                              const std::vector<std::string>& log_lines, int64_t since_ms) {
   char name[64];
   std::snprintf(name, sizeof name, "stuck-%04d-%02d-%02dT%02d-%02d-%02d", now.year, now.month, now.day, now.hour,
@@ -54,8 +54,8 @@ std::string WriteStuckReport(const std::string& state_dir, const platform::Local
                     capture->left, capture->top);
       searches.push_back(line);
     }
-    for (const tasks::SearchRecord& r : history->RecordsSince(since_ms))
-      searches.push_back(tasks::DescribeSearch(r) +
+    for (const screen::SearchRecord& r : history->RecordsSince(since_ms))
+      searches.push_back(screen::DescribeSearch(r) +
                          (r.capture_id ? " [capture " + std::to_string(r.capture_id) + "]" : ""));
   }
   ok &= WriteLines(dir / "searches.txt", searches);

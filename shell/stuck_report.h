@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/time_threads.h"
-#include "tasks/search_history.h"
+#include "screen/search_history.h"
 
 namespace shell {
 
@@ -18,7 +18,7 @@ namespace shell {
 // standard error). searches.txt holds the history's records from `since_ms`
 // on (the clock's TickCount when the chore last moved).
 std::string WriteStuckReport(const std::string& state_dir, const platform::LocalTime& now,
-                             const std::string& summary, const tasks::SearchHistory* history,
+                             const std::string& summary, const screen::SearchHistory* history,
                              const std::vector<std::string>& log_lines, int64_t since_ms = 0);
 
 }  // namespace shell

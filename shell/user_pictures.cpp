@@ -42,7 +42,7 @@ std::string UserPictureDir(const char* xdg_data_home, const char* home) {
 std::string PictureProblem(std::string_view name, std::span<const uint8_t> bytes) {
   const std::optional<recognition::PixelBuffer> pixels = recognition::DecodeBmp(bytes);
   if (!pixels) return "不是未压缩的24位或32位BMP图片";
-  for (const tasks::CatalogPicture& p : tasks::CatalogPictures()) {
+  for (const screen::CatalogPicture& p : screen::CatalogPictures()) {
     if (name != p.name || !p.glyph) continue;
     const uint32_t ink = recognition::ColourToPixel(p.colour);
     for (uint32_t v : pixels->pixels)
@@ -55,7 +55,7 @@ std::string PictureProblem(std::string_view name, std::span<const uint8_t> bytes
   return "";
 }
 
-UserPictures::UserPictures(std::string dir, tasks::PictureSource built_in, Report report)
+UserPictures::UserPictures(std::string dir, screen::PictureSource built_in, Report report)
     : dir_(std::move(dir)), built_in_(std::move(built_in)), report_(std::move(report)) {}
 
 std::optional<std::span<const uint8_t>> UserPictures::Bytes(std::string_view name) {
@@ -80,8 +80,8 @@ std::string UserPictures::Origin(std::string_view name) const {
 }
 
 recognition::PixelBuffer UserPictures::SeeThroughKept(std::string_view name, recognition::PixelBuffer crop) const {
-  const tasks::CatalogPicture* entry = nullptr;
-  for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
+  const screen::CatalogPicture* entry = nullptr;
+  for (const screen::CatalogPicture& p : screen::CatalogPictures())
     if (name == p.name) entry = &p;
   if (!entry || entry->glyph) return crop;
   const auto drawing_bytes = built_in_(name);

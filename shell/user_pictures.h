@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "recognition/pixel_buffer.h"
-#include "tasks/label_catalog.h"
+#include "screen/label_catalog.h"
 
 namespace shell {
 
@@ -30,7 +30,7 @@ class UserPictures {
 
   // Pictures from `dir`, else from `built_in`; `report` gets a line for each
   // picture taken from the folder or refused there.
-  UserPictures(std::string dir, tasks::PictureSource built_in, Report report);
+  UserPictures(std::string dir, screen::PictureSource built_in, Report report);
 
   // A picture's bytes for the catalog build: the player's file when there is
   // a usable one, else the built-in drawing. Valid while this object lives.
@@ -38,7 +38,7 @@ class UserPictures {
   // Where `name` came from at the last Bytes(): the file's path or "built in".
   std::string Origin(std::string_view name) const;
   // A picture source on this object (which must outlive its use).
-  tasks::PictureSource Source() {
+  screen::PictureSource Source() {
     return [this](std::string_view name) { return Bytes(name); };
   }
 
@@ -66,7 +66,7 @@ class UserPictures {
 
  private:
   std::string dir_;
-  tasks::PictureSource built_in_;
+  screen::PictureSource built_in_;
   Report report_;
   std::map<std::string, std::vector<uint8_t>, std::less<>> files_;
   std::map<std::string, std::string, std::less<>> origin_;

@@ -18,7 +18,7 @@
 
 #include "platform/qt/on_ui_thread.h"
 #include "platform/qt/tone_writer.h"
-#include "platform/qt/wav_image.h"
+#include "platform/wav_image.h"
 #include "platform/qt/wav_player.h"
 
 namespace platform::qt {

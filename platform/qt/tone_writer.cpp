@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/sine_tone.h"
+#include "platform/sine_tone.h"
 
 namespace platform::qt {
 namespace {

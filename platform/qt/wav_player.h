@@ -4,7 +4,7 @@
 
 #include <QAudioDevice>
 
-#include "platform/qt/wav_image.h"
+#include "platform/wav_image.h"
 
 class QObject;
 

@@ -26,9 +26,10 @@
 #include "shell/player_profile.h"
 #include "shell/run_notes.h"
 #include "shell/web_links.h"
-#include "tasks/banquet.h"
-#include "tasks/map_grinding.h"
-#include "tasks/timed_events.h"
+#include "chores/banquet.h"
+#include "chores/map_grinding.h"
+#include "chores/timed_events.h"
+#include "chores/ring_table.h"
 
 namespace shell {
 namespace {
@@ -55,7 +56,7 @@ Application::Application(AppOptions options)
                                                     EndProcess();
                                                   })),
       log_(*panel_, time_),
-      ring_(tasks::TaskContext{*panel_, time_, log_, states_, game_}),
+      ring_(tasks::TaskContext{*panel_, time_, log_, states_, game_, tasks::Ring()}),
       placement_(std::make_unique<host::QtBrowserPlacement>()),
       run_(*panel_, ring_, sound_, open_browser_, *placement_),
       settings_(*panel_, profile_, options_.settings_path),
@@ -253,7 +254,7 @@ void Application::StartDeviceFont() {
   if (!ruffle_ || ruffle_->Port() == 0) return;
   // Every label the chores search for, whatever the character set holds.
   std::string labels;
-  for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
+  for (const screen::CatalogLabel& label : screen::CatalogLabels()) labels += label.text;
   const platform::FontSpec font{.face = options_.label_face, .pixel_height = 12};
   const std::filesystem::path dir = host::DeviceFontCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
   // Every page's player asks for the font at once; the server holds those
@@ -339,9 +340,9 @@ std::string Application::PracticeUrl() {
   if (!practice_) {
     // Every catalogued label and picture, so each chore's screens can show them.
     std::vector<host::PracticeLabel> labels;
-    for (const tasks::CatalogLabel& l : tasks::CatalogLabels()) labels.push_back({l.text, l.height});
+    for (const screen::CatalogLabel& l : screen::CatalogLabels()) labels.push_back({l.text, l.height});
     std::vector<host::PracticePicture> pictures;
-    for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
+    for (const screen::CatalogPicture& p : screen::CatalogPictures())
       pictures.push_back({p.name, p.glyph ? std::nullopt : std::optional<int32_t>(p.colour)});
     practice_ = std::make_unique<host::PracticeGame>(fonts_, options_.label_face, labels, pictures,
                                                      QString::fromStdString(options_.practice_dir));

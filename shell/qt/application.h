@@ -34,10 +34,10 @@
 #include "shell/qt/control_panel_window.h"
 #include "shell/run_switch.h"
 #include "shell/settings_file.h"
-#include "recognition/window_capture.h"
-#include "tasks/game_screen.h"
-#include "tasks/label_catalog.h"
-#include "tasks/task_sequencer.h"
+#include "capture/window_capture.h"
+#include "screen/game_screen.h"
+#include "screen/label_catalog.h"
+#include "ring/task_sequencer.h"
 
 namespace shell {
 
@@ -79,18 +79,18 @@ class Application {
   UserPictures& Pictures() { return *pictures_; }
   LogFile& SavedLog() { return log_file_; }
   RunMonitor& Monitor() { return monitor_; }
-  tasks::SearchHistory& History() { return history_; }
+  screen::SearchHistory& History() { return history_; }
 
   ControlPanelWindow& Panel() { return *panel_; }
   RunSwitch& Run() { return run_; }
   SettingsFile& Settings() { return settings_; }
-  const tasks::GameLabelCatalog& Catalog() const { return catalog_; }
-  recognition::WindowCapture& Capture() { return capture_; }
+  const screen::GameLabelCatalog& Catalog() const { return catalog_; }
+  capture::WindowCapture& Capture() { return capture_; }
   host::GameBrowserWindow* Browser(int kind) { return browsers_[kind]; }
   host::OpenBrowser& Opened() { return open_browser_; }
   game::GameWindow& Game() { return game_window_; }
   platform::TimeThreads& Time() { return time_; }
-  tasks::GameScreen& Screen() { return game_; }
+  screen::GameScreen& Screen() { return game_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
   input::BackgroundInput& Input() { return input_; }
@@ -132,11 +132,11 @@ class Application {
   tasks::ChoreStates states_;
   platform::qt::QtFonts fonts_;
   platform::qt::QtCapture capture_platform_{windows_};
-  recognition::WindowCapture capture_{capture_platform_};
-  tasks::GameLabelCatalog catalog_;
+  capture::WindowCapture capture_{capture_platform_};
+  screen::GameLabelCatalog catalog_;
   game::GameWindow game_window_;
-  tasks::GameScreen game_{capture_, catalog_, input_, game_window_};
-  tasks::SearchHistory history_{time_};
+  screen::GameScreen game_{capture_, catalog_, input_, game_window_};
+  screen::SearchHistory history_{time_};
   tasks::TaskSequencer ring_;
   host::OpenBrowser open_browser_;
   std::unique_ptr<host::BrowserPlacement> placement_;

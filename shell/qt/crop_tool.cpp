@@ -21,7 +21,7 @@
 #include "recognition/image_template.h"
 #include "shell/qt/search_view.h"
 #include "shell/search_words.h"
-#include "tasks/catalog_check.h"
+#include "screen/catalog_check.h"
 
 namespace shell {
 namespace {
@@ -35,8 +35,8 @@ QImage ImageOf(const recognition::PixelBuffer& p) {
   return img;
 }
 
-const tasks::CatalogPicture* CatalogEntry(const QString& name) {
-  for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
+const screen::CatalogPicture* CatalogEntry(const QString& name) {
+  for (const screen::CatalogPicture& p : screen::CatalogPictures())
     if (name == QString::fromUtf8(p.name)) return &p;
   return nullptr;
 }
@@ -181,8 +181,8 @@ void CaptureView::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& game,
-                   tasks::GameLabelCatalog& catalog, UserPictures& pictures, const tasks::SearchHistory* history,
+CropTool::CropTool(capture::WindowCapture& capture, const game::GameWindow& game,
+                   screen::GameLabelCatalog& catalog, UserPictures& pictures, const screen::SearchHistory* history,
                    QWidget* parent)
     : QWidget(parent, Qt::Window),
       capture_(capture),
@@ -198,7 +198,7 @@ CropTool::CropTool(recognition::WindowCapture& capture, const game::GameWindow& 
   scroll_->setMinimumSize(640, 420);
   names_ = new QListWidget;
   names_->setObjectName(QStringLiteral("图片列表"));
-  for (const tasks::CatalogPicture& p : tasks::CatalogPictures()) {
+  for (const screen::CatalogPicture& p : screen::CatalogPictures()) {
     const QString name = QString::fromUtf8(p.name);
     const QSize size = PictureSize(name);
     const QString what = Q(PictureDescription(p.name));
@@ -382,7 +382,7 @@ bool CropTool::Save() {
 }
 
 std::optional<QPoint> CropTool::FindChosen(const recognition::PixelBuffer& pixels) const {
-  const tasks::CatalogPicture* p = CatalogEntry(chosen_);
+  const screen::CatalogPicture* p = CatalogEntry(chosen_);
   if (!p || pixels.Empty()) return std::nullopt;
   recognition::ResultPoint at;
   if (p->glyph) {
@@ -440,7 +440,7 @@ int CropTool::CheckAll() {
   results_->clear();
   if (shot_.Empty()) return 0;
   int found = 0;
-  for (const tasks::CheckResult& r : tasks::CheckCatalog(catalog_, shot_)) {
+  for (const screen::CheckResult& r : screen::CheckCatalog(catalog_, shot_)) {
     results_->addItem(QString::fromStdString(CheckLineInWords(r)));
     found += r.found;
   }

@@ -18,10 +18,10 @@
 
 #include "game/game_window.h"
 #include "recognition/pixel_buffer.h"
-#include "recognition/window_capture.h"
+#include "capture/window_capture.h"
 #include "shell/user_pictures.h"
-#include "tasks/label_catalog.h"
-#include "tasks/search_history.h"
+#include "screen/label_catalog.h"
+#include "screen/search_history.h"
 
 class QLabel;
 class QListWidget;
@@ -34,8 +34,8 @@ class CaptureView;
 class CropTool : public QWidget {
  public:
   // `history` (may be null) holds the recent captures "测试" also searches.
-  CropTool(recognition::WindowCapture& capture, const game::GameWindow& game, tasks::GameLabelCatalog& catalog,
-           UserPictures& pictures, const tasks::SearchHistory* history, QWidget* parent = nullptr);
+  CropTool(capture::WindowCapture& capture, const game::GameWindow& game, screen::GameLabelCatalog& catalog,
+           UserPictures& pictures, const screen::SearchHistory* history, QWidget* parent = nullptr);
 
   // A fresh capture of the game surface; false when there is none.
   bool CaptureNow();
@@ -69,11 +69,11 @@ class CropTool : public QWidget {
   void KeepCropInSight();
   void Say(const QString& text);
 
-  recognition::WindowCapture& capture_;
+  capture::WindowCapture& capture_;
   const game::GameWindow& game_;
-  tasks::GameLabelCatalog& catalog_;
+  screen::GameLabelCatalog& catalog_;
   UserPictures& pictures_;
-  const tasks::SearchHistory* history_;
+  const screen::SearchHistory* history_;
   recognition::PixelBuffer shot_;
   QString chosen_;
   CaptureView* view_;

@@ -27,8 +27,8 @@
 #include "recognition/text_template.h"
 #include "shell/colour_text.h"
 #include "shell/user_pictures.h"
-#include "tasks/catalog_check.h"
-#include "tasks/label_catalog.h"
+#include "screen/catalog_check.h"
+#include "screen/label_catalog.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
       return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
     };
     std::string labels;
-    for (const tasks::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
+    for (const screen::CatalogLabel& label : screen::CatalogLabels()) labels += label.text;
     const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
     const platform::FontSpec font{.face = face, .pixel_height = 12};
     std::string error;
@@ -147,11 +147,11 @@ int main(int argc, char** argv) {
     const std::string dir = cli.isSet("pictures") ? cli.value("pictures").toStdString()
                                                    : shell::UserPictureDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     shell::UserPictures pictures(dir, Shipped, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    tasks::GameLabelCatalog catalog;
+    screen::GameLabelCatalog catalog;
     catalog.Build(fonts, face, pictures.Source());
     int found = 0;
-    for (const tasks::CheckResult& r : tasks::CheckCatalog(catalog, PixelsOf(shot))) {
-      std::printf("%s\n", tasks::CheckLine(r).c_str());
+    for (const screen::CheckResult& r : screen::CheckCatalog(catalog, PixelsOf(shot))) {
+      std::printf("%s\n", screen::CheckLine(r).c_str());
       found += r.found;
     }
     std::printf("%d found\n", found);
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     region = {r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
   }
   const int order = cli.value("order").toInt();
-  tasks::GameLabelCatalog catalog;
+  screen::GameLabelCatalog catalog;
   catalog.Build(fonts, face, Shipped);
   recognition::ResultPoint at;
   bool found = false;

@@ -38,8 +38,8 @@ QIcon ColourSwatch(int32_t colour) {
   return QIcon(swatch);
 }
 
-void SearchCanvas::Show(std::shared_ptr<const tasks::SearchCapture> capture,
-                        std::vector<tasks::SearchRecord> records) {
+void SearchCanvas::Show(std::shared_ptr<const screen::SearchCapture> capture,
+                        std::vector<screen::SearchRecord> records) {
   if (capture != capture_) image_ = capture ? CaptureImage(capture->pixels) : QImage();
   capture_ = std::move(capture);
   records_ = std::move(records);
@@ -60,7 +60,7 @@ void SearchCanvas::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, image_);
   // Window client coordinates into the capture's.
   const QPoint origin(capture_->left, capture_->top);
-  for (const tasks::SearchRecord& r : records_) {
+  for (const screen::SearchRecord& r : records_) {
     const int width = r.region.width > 0 ? r.region.width : image_.width();
     const int height = r.region.height > 0 ? r.region.height : image_.height();
     const QRect region = QRect(r.region.x - 1, r.region.y - 1, width, height).translated(-origin);
@@ -76,7 +76,7 @@ void SearchCanvas::paintEvent(QPaintEvent*) {
   }
 }
 
-SearchView::SearchView(const tasks::SearchHistory& history, std::string save_dir)
+SearchView::SearchView(const screen::SearchHistory& history, std::string save_dir)
     : history_(history), save_dir_(std::move(save_dir)) {
   setWindowTitle(QStringLiteral("识别视图"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -112,7 +112,7 @@ void SearchView::Refresh() {
   const uint64_t version = history_.Version();
   if (version == shown_version_) return;
   shown_version_ = version;
-  std::vector<tasks::SearchRecord> records = history_.Records();
+  std::vector<screen::SearchRecord> records = history_.Records();
   list_->clear();
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
     auto* item = new QListWidgetItem(QString::fromStdString(DescribeSearchInWords(*it)));
@@ -125,7 +125,7 @@ void SearchView::Refresh() {
   if (records.size() > kDrawn) records.erase(records.begin(), records.end() - kDrawn);
   // Searches of a small part capture only that part: the view shows the
   // newest of the largest captures kept, with every recent region on it.
-  std::shared_ptr<const tasks::SearchCapture> shown;
+  std::shared_ptr<const screen::SearchCapture> shown;
   for (const auto& capture : history_.Captures()) {
     const auto area = [](const auto& c) { return int64_t{c->pixels.width} * c->pixels.height; };
     if (!shown || area(capture) >= area(shown)) shown = capture;

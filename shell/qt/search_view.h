@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "tasks/search_history.h"
+#include "screen/search_history.h"
 
 class QLabel;
 class QListWidget;
@@ -22,23 +22,23 @@ namespace shell {
 class SearchCanvas : public QWidget {
  public:
   explicit SearchCanvas(QWidget* parent) : QWidget(parent) {}
-  void Show(std::shared_ptr<const tasks::SearchCapture> capture, std::vector<tasks::SearchRecord> records);
-  const std::shared_ptr<const tasks::SearchCapture>& Capture() const { return capture_; }
+  void Show(std::shared_ptr<const screen::SearchCapture> capture, std::vector<screen::SearchRecord> records);
+  const std::shared_ptr<const screen::SearchCapture>& Capture() const { return capture_; }
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::shared_ptr<const tasks::SearchCapture> capture_;
+  std::shared_ptr<const screen::SearchCapture> capture_;
   QImage image_;
-  std::vector<tasks::SearchRecord> records_;
+  std::vector<screen::SearchRecord> records_;
 };
 
 class SearchView : public QWidget {
  public:
   // Saved captures go to `save_dir`.
-  SearchView(const tasks::SearchHistory& history, std::string save_dir);
+  SearchView(const screen::SearchHistory& history, std::string save_dir);
 
   // Draws the history as it is now (the view also refreshes itself twice a second).
   void Refresh();
@@ -51,7 +51,7 @@ class SearchView : public QWidget {
   static constexpr size_t kDrawn = 12;
 
  private:
-  const tasks::SearchHistory& history_;
+  const screen::SearchHistory& history_;
   const std::string save_dir_;
   uint64_t shown_version_ = ~uint64_t{0};
   SearchCanvas* canvas_;

@@ -55,7 +55,7 @@ ComposedGame::ComposedGame(platform::TimeThreads& time, const std::vector<std::s
   windows_ = std::make_unique<Windows>(&time, this);
   windows_->AddWindow(kWindow, {100, 100}, 0, "", "MacromediaFlashPlayerActiveX");
   input_ = std::make_unique<input::BackgroundInput>(*windows_, time);
-  screen_ = std::make_unique<tasks::GameScreen>(capture_, Catalog(), *input_, window_);
+  screen_ = std::make_unique<screen::GameScreen>(capture_, Catalog(), *input_, window_);
   window_.GameWindowHandle = kWindow;
   window_.SetRect({100, 100, width, height});
   SceneBook book;
@@ -67,9 +67,9 @@ ComposedGame::ComposedGame(platform::TimeThreads& time, const std::vector<std::s
 
 ComposedGame::~ComposedGame() = default;
 
-const tasks::GameLabelCatalog& ComposedGame::Catalog() {
-  static const tasks::GameLabelCatalog catalog = [] {
-    tasks::GameLabelCatalog c;
+const screen::GameLabelCatalog& ComposedGame::Catalog() {
+  static const screen::GameLabelCatalog catalog = [] {
+    screen::GameLabelCatalog c;
     c.Build(TestFonts(), kFace, [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
       const assets::EmbeddedFile* f = assets::FindPicture(name);
       if (!f) return std::nullopt;
@@ -84,7 +84,7 @@ const ComposedGame::Ink& ComposedGame::InkOf(const std::string& text) {
   auto it = inks_.find(text);
   if (it != inks_.end()) return it->second;
   int height = 12;
-  for (const tasks::CatalogLabel& l : tasks::CatalogLabels())
+  for (const screen::CatalogLabel& l : screen::CatalogLabels())
     if (text == l.text) height = l.height;
   Ink ink;
   const platform::FontSpec font{kFace, height};
@@ -157,7 +157,7 @@ void ComposedGame::DrawIfStale() {
     } else if (const recognition::PixelBuffer* p = PictureOf(item->text)) {
       // A picture's key colour shows what lies beneath, as in the game.
       std::optional<uint32_t> key;
-      for (const tasks::CatalogPicture& c : tasks::CatalogPictures())
+      for (const screen::CatalogPicture& c : screen::CatalogPictures())
         if (item->text == c.name && !c.glyph) key = recognition::ColourToPixel(c.colour);
       for (int y = 0; y < p->height; ++y)
         for (int x = 0; x < p->width; ++x)

@@ -19,10 +19,10 @@
 #include "platform/memory/block_fonts.h"
 #include "platform/memory/picture_capture.h"
 #include "platform/memory/recording_windows.h"
-#include "recognition/window_capture.h"
+#include "capture/window_capture.h"
 #include "scene_book.h"
-#include "tasks/game_screen.h"
-#include "tasks/label_catalog.h"
+#include "screen/game_screen.h"
+#include "screen/label_catalog.h"
 
 namespace scenes {
 
@@ -57,7 +57,7 @@ class ComposedGame : public game::GameActions {
   game::SearchRegion WindowRegion() override { return screen_->WindowRegion(); }
 
   // Records the searches made through the program's GameScreen in `history`.
-  void SetHistory(tasks::SearchHistory* history) { screen_->SetHistory(history); }
+  void SetHistory(screen::SearchHistory* history) { screen_->SetHistory(history); }
 
   // Shows `screen` at once (a test's starting point).
   void Show(const std::string& screen);
@@ -84,7 +84,7 @@ class ComposedGame : public game::GameActions {
   void ForgetRecords();
 
   // The catalog in the test face, built once for all games.
-  static const tasks::GameLabelCatalog& Catalog();
+  static const screen::GameLabelCatalog& Catalog();
 
  private:
   class Windows;
@@ -95,11 +95,11 @@ class ComposedGame : public game::GameActions {
 
   int width_, height_;
   platform::memory::PictureCapture capture_platform_;
-  recognition::WindowCapture capture_{capture_platform_};
+  capture::WindowCapture capture_{capture_platform_};
   std::unique_ptr<Windows> windows_;
   std::unique_ptr<input::BackgroundInput> input_;
   game::GameWindow window_;
-  std::unique_ptr<tasks::GameScreen> screen_;
+  std::unique_ptr<screen::GameScreen> screen_;
   std::recursive_mutex mu_;
   std::unique_ptr<ScenePlay> play_;
   bool stale_ = true;  // what shows changed since the frame was drawn

@@ -1,4 +1,4 @@
-#include "tasks/adventure.h"
+#include "chores/adventure.h"
 
 #include <gtest/gtest.h>
 

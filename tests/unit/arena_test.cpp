@@ -1,11 +1,11 @@
-#include "tasks/arena.h"
+#include "chores/arena.h"
 
 #include <gtest/gtest.h>
 
 #include "composed_game.h"
 #include "rig.h"
 #include "step_cases.h"
-#include "tasks/close_windows.h"
+#include "chores/close_windows.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/qt/sine_tone.h"
-#include "platform/qt/wav_image.h"
+#include "platform/sine_tone.h"
+#include "platform/wav_image.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "rig.h"
 #include "shell/settings_file.h"
 #include "shell/web_links.h"
-#include "tasks/arena.h"
-#include "tasks/boss_event.h"
-#include "tasks/enhancement.h"
-#include "tasks/gold_mine.h"
-#include "tasks/timed_events.h"
+#include "chores/arena.h"
+#include "chores/boss_event.h"
+#include "chores/enhancement.h"
+#include "chores/gold_mine.h"
+#include "chores/timed_events.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "host/alarm_sounds.h"
 #include "host/browser_logic.h"
-#include "platform/qt/wav_image.h"
+#include "platform/wav_image.h"
 
 namespace {
 

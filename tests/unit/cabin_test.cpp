@@ -1,4 +1,4 @@
-#include "tasks/cabin.h"
+#include "chores/cabin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tasks/chore_kit.h"
+#include "ring/chore_kit.h"
 
 #include <gtest/gtest.h>
 

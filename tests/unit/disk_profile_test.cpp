@@ -11,6 +11,7 @@
 #include "panel/memory_panel.h"
 #include "platform/profile.h"
 #include "shell/settings_file.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -18,18 +19,7 @@ namespace fs = std::filesystem;
 
 class DiskProfileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "disk_profile_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  std::string PathOf(const std::string& name) const { return (dir_.path / name).string(); }
   static void Put(const std::string& path, const std::string& bytes, fs::perms mode) {
     std::ofstream(path, std::ios::binary) << bytes;
     fs::permissions(path, mode);
@@ -40,7 +30,7 @@ class DiskProfileTest : public ::testing::Test {
   }
   static fs::perms Mode(const std::string& path) { return fs::status(path).permissions(); }
 
-  fs::path dir_;
+  testing_rig::TempDir dir_;
   platform::DiskProfile profile_;
 };
 
@@ -77,7 +67,7 @@ TEST_F(DiskProfileTest, AWriteKeepsTheFilesModeAndWritesThroughLinks) {
   EXPECT_TRUE(profile_.Write(PathOf("link_to_nothing.ini"), "s", "k", "1"));
   EXPECT_TRUE(fs::is_symlink(PathOf("link_to_nothing.ini")));
   EXPECT_EQ(Bytes(PathOf("real/new.ini")), "[s]\r\nk=1\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 6) << "no file left over";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path), fs::directory_iterator()), 6) << "no file left over";
 }
 
 // Whatever is at the path, a read is a read of no file or of the file, a

@@ -1,11 +1,11 @@
-#include "tasks/enhancement.h"
+#include "chores/enhancement.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "composed_game.h"
-#include "tasks/chore_kit.h"
+#include "ring/chore_kit.h"
 #include "rig.h"
 
 namespace {

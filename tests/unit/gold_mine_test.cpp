@@ -1,4 +1,4 @@
-#include "tasks/gold_mine.h"
+#include "chores/gold_mine.h"
 
 #include <gtest/gtest.h>
 

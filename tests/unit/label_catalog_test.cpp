@@ -1,4 +1,4 @@
-#include "tasks/label_catalog.h"
+#include "screen/label_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/memory/virtual_time.h"
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
-#include "tasks/game_screen.h"
+#include "screen/game_screen.h"
 
 namespace {
 
@@ -19,22 +19,22 @@ std::optional<std::span<const uint8_t>> Shipped(std::string_view name) {
   return std::span<const uint8_t>(f->data, f->size);
 }
 
-tasks::GameLabelCatalog Built(const tasks::PictureSource& source = Shipped) {
+screen::GameLabelCatalog Built(const screen::PictureSource& source = Shipped) {
   platform::memory::BlockFonts fonts;
-  tasks::GameLabelCatalog catalog;
+  screen::GameLabelCatalog catalog;
   catalog.Build(fonts, "Blocks", source);
   return catalog;
 }
 
 TEST(LabelCatalog, EveryLabelAndPictureIsReady) {
-  const tasks::GameLabelCatalog catalog = Built();
-  EXPECT_EQ(tasks::CatalogLabels().size(), 38u);
-  for (const tasks::CatalogLabel& l : tasks::CatalogLabels())
+  const screen::GameLabelCatalog catalog = Built();
+  EXPECT_EQ(screen::CatalogLabels().size(), 38u);
+  for (const screen::CatalogLabel& l : screen::CatalogLabels())
     EXPECT_TRUE(catalog.Glyph(l.text).Usable()) << l.text;
   // The block face draws 12-px characters 9 rows high and 14-px ones 11 rows high.
   EXPECT_EQ(catalog.Glyph("已达最高").elements[1][1], 11);
   EXPECT_EQ(catalog.Glyph("确定").elements[1][1], 9);
-  for (const tasks::CatalogPicture& p : tasks::CatalogPictures()) {
+  for (const screen::CatalogPicture& p : screen::CatalogPictures()) {
     if (p.glyph) {
       EXPECT_TRUE(catalog.Glyph(p.name).Usable()) << p.name;
     } else {
@@ -45,8 +45,8 @@ TEST(LabelCatalog, EveryLabelAndPictureIsReady) {
 }
 
 TEST(LabelCatalog, EachShippedPictureIsFoundWhereItIsShown) {
-  const tasks::GameLabelCatalog catalog = Built();
-  for (const tasks::CatalogPicture& p : tasks::CatalogPictures()) {
+  const screen::GameLabelCatalog catalog = Built();
+  for (const screen::CatalogPicture& p : screen::CatalogPictures()) {
     SCOPED_TRACE(p.name);
     auto picture = recognition::DecodeBmp(*Shipped(p.name));
     ASSERT_TRUE(picture);
@@ -68,7 +68,7 @@ TEST(LabelCatalog, EachShippedPictureIsFoundWhereItIsShown) {
 }
 
 TEST(LabelCatalog, ADamagedPictureLeavesAnEmptyTemplateAndTheBuildGoesOn) {
-  const tasks::GameLabelCatalog catalog = Built([](std::string_view name) -> std::optional<std::span<const uint8_t>> {
+  const screen::GameLabelCatalog catalog = Built([](std::string_view name) -> std::optional<std::span<const uint8_t>> {
     static std::vector<uint8_t> damaged;
     if (name == "CloseButton" || name == "TimerMark0005") {
       auto good = Shipped(name);
@@ -88,14 +88,14 @@ TEST(LabelCatalog, ADamagedPictureLeavesAnEmptyTemplateAndTheBuildGoesOn) {
 }
 
 TEST(GameScreen, SearchesTheGameWindowAndClicksThere) {
-  const tasks::GameLabelCatalog catalog = Built();
+  const screen::GameLabelCatalog catalog = Built();
   platform::memory::PictureCapture capture_platform;
-  recognition::WindowCapture capture(capture_platform);
+  capture::WindowCapture capture(capture_platform);
   platform::memory::VirtualTimeThreads time;
   platform::memory::RecordingWindows windows(&time);
   input::BackgroundInput input(windows, time);
   game::GameWindow game;
-  tasks::GameScreen screen(capture, catalog, input, game);
+  screen::GameScreen screen(capture, catalog, input, game);
 
   auto picture = recognition::DecodeBmp(*Shipped("CloseButton"));
   std::vector<uint32_t> pixels(300 * 200, 0x203040);

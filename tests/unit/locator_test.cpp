@@ -11,7 +11,7 @@ namespace {
 struct LocatorRig : testing_rig::Rig {
   platform::memory::RecordingWindows windows{&time};
   platform::memory::PictureCapture capture_platform;
-  recognition::WindowCapture capture{capture_platform};
+  capture::WindowCapture capture{capture_platform};
   game::GameWindow game_window;
   host::GameWindowLocator locator{panel, time, windows, capture, game_window, log, game};
 

@@ -21,8 +21,8 @@
 #include "shell/chat_repeater.h"
 #include "shell/log_file.h"
 #include "shell/run_monitor.h"
-#include "tasks/banquet.h"
-#include "tasks/timed_events.h"
+#include "chores/banquet.h"
+#include "chores/timed_events.h"
 #include "temp_dir.h"
 
 // The heap in use, counted by replacing the global allocation functions of
@@ -111,7 +111,7 @@ struct LongRun {
   // What the program keeps besides: the saved log, the search history and
   // the stuck-chore watch, polled every second as the program polls it.
   shell::LogFile saved_log{folder.path.string(), rig.time};
-  tasks::SearchHistory history{rig.time};
+  screen::SearchHistory history{rig.time};
   platform::memory::FakeTray tray;
   shell::RunMonitor monitor{rig.panel, rig.time, rig.ring, rig.states, chat_game, saved_log, tray, &history};
 

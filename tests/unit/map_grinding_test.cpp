@@ -1,10 +1,10 @@
-#include "tasks/map_grinding.h"
+#include "chores/map_grinding.h"
 
 #include <gtest/gtest.h>
 
 #include "composed_game.h"
 #include "rig.h"
-#include "tasks/chore_kit.h"
+#include "ring/chore_kit.h"
 
 namespace {
 

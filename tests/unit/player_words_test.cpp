@@ -14,8 +14,8 @@
 #include "shell/run_notes.h"
 #include "shell/search_words.h"
 #include "shell/settings_file.h"
-#include "tasks/label_catalog.h"
-#include "tasks/state_names.h"
+#include "screen/label_catalog.h"
+#include "chores/state_names.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(RunNotes, TheRunAndTheSettingsFileAreConfirmedInWords) {
 }
 
 TEST(SearchWords, ARecordInThePlayersWordsAndEveryPictureDescribed) {
-  tasks::SearchRecord r{.when = {2026, 12, 13, 10, 4, 5}, .kind = "label", .name = "竞技冷却",
+  screen::SearchRecord r{.when = {2026, 12, 13, 10, 4, 5}, .kind = "label", .name = "竞技冷却",
                         .colour = recognition::Rgb(68, 255, 85), .region = {1, 1, 1000, 600}, .order = 2,
                         .found = game::GamePoint{56, 49}, .took_ms = 2.1, .capture_id = 3};
   EXPECT_EQ(shell::DescribeSearchInWords(r),
@@ -110,7 +110,7 @@ TEST(SearchWords, ARecordInThePlayersWordsAndEveryPictureDescribed) {
   EXPECT_EQ(shell::DescribeSearchInWords(r),
             "10:04:05 图片 CloseButton 区域 1,1 1000×600 由外向内 未找到 2.10 毫秒（没有截图）");
   EXPECT_EQ(shell::ColourWords(-1), "任意单色");
-  for (const tasks::CatalogPicture& p : tasks::CatalogPictures())
+  for (const screen::CatalogPicture& p : screen::CatalogPictures())
     EXPECT_FALSE(shell::PictureDescription(p.name).empty()) << p.name;
 }
 

@@ -6,10 +6,13 @@
 #include "recognition/image_search.h"
 #include "recognition/read_pixels.h"
 #include "recognition/text_template.h"
+#include "capture/capture_search.h"
 
 namespace {
 
 using namespace recognition;
+using capture::FindGlyph;
+using capture::WindowCapture;
 
 // A frame of `w` x `h` pixels of one colour, drawn into with Put.
 struct Frame {

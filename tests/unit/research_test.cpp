@@ -1,4 +1,4 @@
-#include "tasks/research.h"
+#include "chores/research.h"
 
 #include <gtest/gtest.h>
 

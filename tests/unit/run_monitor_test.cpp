@@ -91,7 +91,7 @@ using ComposedRig = testing_rig::RigOf<scenes::ComposedGame>;
 
 TEST(SearchHistory, EverySearchIsRecordedWithTheCaptureItLookedAt) {
   ComposedRig rig(std::vector<std::string>{"main"});
-  tasks::SearchHistory history(rig.time);
+  screen::SearchHistory history(rig.time);
   rig.game.SetHistory(&history);
   const game::SearchRegion window = rig.game.WindowRegion();
   const auto ship = rig.game.FindLabel("主船", game::Colour::Rgb(255, 237, 136), window, game::ScanOrder::kBottomUp);
@@ -114,12 +114,12 @@ TEST(SearchHistory, EverySearchIsRecordedWithTheCaptureItLookedAt) {
   EXPECT_EQ(captures[0]->pixels.pixels, rig.game.Frame().pixels) << "the very pixels the label search saw";
   EXPECT_EQ(captures[1]->pixels.width, 300);
   EXPECT_EQ(captures[1]->left, 99);
-  EXPECT_NE(tasks::DescribeSearch(records[0]).find("label 主船 colour 8973823 region 1,1 "), std::string::npos)
-      << tasks::DescribeSearch(records[0]);
+  EXPECT_NE(screen::DescribeSearch(records[0]).find("label 主船 colour 8973823 region 1,1 "), std::string::npos)
+      << screen::DescribeSearch(records[0]);
 
   for (int i = 0; i < 210; ++i) rig.game.FindLabel("确定", game::Colour::Any(), window, game::ScanOrder::kTopDown);
-  EXPECT_EQ(history.Records().size(), tasks::SearchHistory::kRecords);
-  EXPECT_EQ(history.Captures().size(), tasks::SearchHistory::kCaptures);
+  EXPECT_EQ(history.Records().size(), screen::SearchHistory::kRecords);
+  EXPECT_EQ(history.Captures().size(), screen::SearchHistory::kCaptures);
   EXPECT_EQ(history.LastCapture()->id, 212u);
 }
 
@@ -128,7 +128,7 @@ struct MonitorRig : testing_rig::Rig {
   game::GameWindow game_window;
   shell::LogFile file{dir.path.string(), time};
   platform::memory::FakeTray tray;
-  tasks::SearchHistory history{time};
+  screen::SearchHistory history{time};
   shell::RunMonitor monitor{panel, time, ring, states, game_window, file, tray, &history};
   std::string status;
 
@@ -211,9 +211,9 @@ TEST(RunMonitor, AChoreParkedForGoodRaisesOneWarningAndOneReport) {
   rig.Watch(4 * 60 + 58);
   EXPECT_EQ(rig.monitor.StuckWarnings(), 0) << "not yet five minutes";
   // More searches while it stands still than the history keeps for the view.
-  const size_t searched = tasks::SearchHistory::kRecords * 2 + 50;
+  const size_t searched = screen::SearchHistory::kRecords * 2 + 50;
   for (size_t i = 0; i < searched; ++i) rig.history.Add({.kind = "picture", .name = "CloseButton"});
-  EXPECT_EQ(rig.history.Records().size(), tasks::SearchHistory::kRecords);
+  EXPECT_EQ(rig.history.Records().size(), screen::SearchHistory::kRecords);
   rig.Watch(10);
   EXPECT_EQ(rig.monitor.StuckWarnings(), 1);
   EXPECT_NE(rig.status.find("卡住: 船舱 停在“空闲” 已 5分0"), std::string::npos) << rig.status;

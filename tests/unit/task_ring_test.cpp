@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "rig.h"
-#include "tasks/boss_event.h"
-#include "tasks/close_windows.h"
+#include "chores/boss_event.h"
+#include "chores/close_windows.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ TEST(CloseOpenWindows, EscapeThenEveryVisibleCloseMarkThenHandOverStates) {
   rig.states.ArenaState = 4;
   rig.states.EnhanceRow4State = 6;
   rig.states.TrainRow6State = 6;
-  tasks::TaskContext ctx{rig.panel, rig.time, rig.log, rig.states, rig.game};
+  tasks::TaskContext ctx{rig.panel, rig.time, rig.log, rig.states, rig.game, tasks::Ring()};
   tasks::CloseOpenWindows(ctx);
   EXPECT_EQ(rig.game.calls,
             (std::vector<std::string>{"key 27", "find CloseButton", "find CloseButtonLit",

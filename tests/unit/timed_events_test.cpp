@@ -1,4 +1,4 @@
-#include "tasks/timed_events.h"
+#include "chores/timed_events.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include "composed_game.h"
 #include "rig.h"
-#include "tasks/banquet.h"
-#include "tasks/boss_event.h"
-#include "tasks/chore_kit.h"
+#include "chores/banquet.h"
+#include "chores/boss_event.h"
+#include "ring/chore_kit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tasks/trade_order.h"
+#include "chores/trade_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tasks/treasure_hunt.h"
+#include "chores/treasure_hunt.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,8 @@
 #include "recognition/image_search.h"
 #include "recognition/image_template.h"
 #include "rig.h"
-#include "tasks/catalog_check.h"
+#include "screen/catalog_check.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -21,17 +22,8 @@ std::optional<std::span<const uint8_t>> BuiltIn(std::string_view name) {
   return std::span<const uint8_t>(f->data, f->size);
 }
 
-// A folder of its own under the system's temporary folder, removed at the end.
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    path = std::filesystem::temp_directory_path() /
-           ("chenfan-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
+// The player's pictures folder of a test.
+struct TempDir : testing_rig::TempDir {
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream(path / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
@@ -91,7 +83,7 @@ TEST(UserPictures, ASavedCropIsFoundAtOnceAndNextTime) {
   const auto saved = pictures.Save("CloseMark4", crop, &error);
   ASSERT_TRUE(saved) << error;
 
-  tasks::GameLabelCatalog catalog;
+  screen::GameLabelCatalog catalog;
   platform::memory::PatternFonts fonts;
   catalog.Build(fonts, "Patterns", BuiltIn);
   const recognition::ImageTemplate& before = catalog.Picture("CloseMark4");
@@ -106,7 +98,7 @@ TEST(UserPictures, ASavedCropIsFoundAtOnceAndNextTime) {
 
   // The next start builds from the saved file.
   shell::UserPictures next(dir.path.string(), BuiltIn, [](const std::string&) {});
-  tasks::GameLabelCatalog rebuilt;
+  screen::GameLabelCatalog rebuilt;
   rebuilt.Build(fonts, "Patterns", next.Source());
   EXPECT_TRUE(recognition::FindImageInPixels(frame, rebuilt.Picture("CloseMark4"), whole, 2, &at));
   EXPECT_EQ(next.Origin("CloseMark4"), (dir.path / "CloseMark4.bmp").string());
@@ -138,7 +130,7 @@ TEST(UserPictures, ACropKeepsTheDrawingsSeeThroughPartsAndIsFoundOnOtherWindows)
   std::string error;
   const auto saved = pictures.Save("CloseButton", crop, &error);
   ASSERT_TRUE(saved) << error;
-  tasks::GameLabelCatalog catalog;
+  screen::GameLabelCatalog catalog;
   platform::memory::PatternFonts fonts;
   catalog.Build(fonts, "Patterns", pictures.Source());
   rig.game.Show("enhance");
@@ -163,15 +155,15 @@ TEST(UserPictures, ACropKeepsTheDrawingsSeeThroughPartsAndIsFoundOnOtherWindows)
 TEST(CatalogCheck, ListsWhatIsFoundOnAScreen) {
   testing_rig::RigOf<scenes::ComposedGame> rig(std::vector<std::string>{"main", "arena"});
   rig.game.Show("result");
-  const auto results = tasks::CheckCatalog(scenes::ComposedGame::Catalog(), rig.game.Frame());
+  const auto results = screen::CheckCatalog(scenes::ComposedGame::Catalog(), rig.game.Frame());
   std::vector<std::string> found;
-  for (const tasks::CheckResult& r : results)
+  for (const screen::CheckResult& r : results)
     if (r.found) found.push_back(r.name);
   EXPECT_EQ(found, (std::vector<std::string>{"我的排名", "确定", "CloseButton"}));
-  EXPECT_EQ(results.size(), tasks::CatalogLabels().size() + tasks::CatalogPictures().size());
+  EXPECT_EQ(results.size(), screen::CatalogLabels().size() + screen::CatalogPictures().size());
   const auto confirm = std::find_if(results.begin(), results.end(), [](const auto& r) { return r.name == "确定"; });
-  EXPECT_EQ(tasks::CheckLine(*confirm).rfind("label 确定 found at ", 0), 0u) << tasks::CheckLine(*confirm);
-  EXPECT_EQ(tasks::CheckLine(results[0]), "label 添加好友 not found");
+  EXPECT_EQ(screen::CheckLine(*confirm).rfind("label 确定 found at ", 0), 0u) << screen::CheckLine(*confirm);
+  EXPECT_EQ(screen::CheckLine(results[0]), "label 添加好友 not found");
 }
 
 }  // namespace

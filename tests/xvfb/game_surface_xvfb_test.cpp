@@ -33,7 +33,7 @@
 #include "input/background_input.h"
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_time_threads.h"
-#include "recognition/window_capture.h"
+#include "capture/window_capture.h"
 #include "platform/qt/qt_windows.h"
 
 namespace {
@@ -217,7 +217,7 @@ class GameSurface : public ::testing::TestWithParam<Surface> {
   platform::qt::QtTimeThreads time_;
   input::BackgroundInput input_{windows_, time_};
   platform::qt::QtCapture capture_platform_{windows_};
-  recognition::WindowCapture capture_{capture_platform_};
+  capture::WindowCapture capture_{capture_platform_};
   platform::WindowHandle handle_ = 0;
 };
 
@@ -312,7 +312,7 @@ TEST(CaptureOnManyThreads, ChoresAndTheUiThreadCaptureAtOnceWithoutStopping) {
   browser.show();
   platform::qt::QtWindows windows;
   platform::qt::QtCapture capture_platform(windows);
-  recognition::WindowCapture capture(capture_platform);
+  capture::WindowCapture capture(capture_platform);
   const platform::WindowHandle handle = windows.Register(game);
 
   std::atomic<bool> stop{false};

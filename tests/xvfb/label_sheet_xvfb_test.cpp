@@ -28,7 +28,7 @@
 #include "host/ruffle_server.h"
 #include "platform/qt/font_setup.h"
 #include "recognition/pixel_buffer.h"
-#include "tasks/label_catalog.h"
+#include "screen/label_catalog.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct SheetRow {
 
   int32_t Colour() const { return recognition::Rgb(r, g, b); }
   bool InCatalog() const {
-    for (const tasks::CatalogLabel& label : tasks::CatalogLabels())
+    for (const screen::CatalogLabel& label : screen::CatalogLabels())
       if (text == label.text && px == label.height) return true;
     return false;
   }

@@ -602,7 +602,7 @@ TEST(LabelCatalog, ALabelDrawnInTheGameFaceIsFoundInACapturedWindow) {
   game::GameWindow window;
   window.GameWindowHandle = Program().Windows().Register(&game);
 
-  tasks::GameScreen screen(Program().Capture(), Program().Catalog(), Program().Input(), window);
+  screen::GameScreen screen(Program().Capture(), Program().Catalog(), Program().Input(), window);
   std::optional<game::GamePoint> at;
   OnWorker([&] { at = screen.FindLabel("我的排名", game::Colour::Any(), {1, 1, 640, 400}, game::ScanOrder::kBottomUp); });
   ASSERT_TRUE(at);

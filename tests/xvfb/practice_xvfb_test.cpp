@@ -495,7 +495,7 @@ TEST(PracticeGame, TheToolsSpeakThePlayersLanguage) {
   ASSERT_TRUE(game.Ready());
   std::optional<game::GamePoint> ship;
   screen_test::OnWorker([&] {
-    tasks::GameScreen& screen = Program().Screen();
+    screen::GameScreen& screen = Program().Screen();
     ship = screen.FindLabel("主船", game::Colour::Rgb(255, 237, 136), screen.WindowRegion(), game::ScanOrder::kBottomUp);
     screen.FindPicture("CloseButton", screen.WindowRegion(), game::ScanOrder::kBottomUp);
   });
@@ -604,7 +604,7 @@ TEST(PracticeGame, ThePanelConfirmsWhatThePlayerDid) {
 TEST(PracticeGame, ASearchRightAfterAClickSeesTheFrameTheClickBrought) {
   PracticeSession game;
   ASSERT_TRUE(game.Ready());
-  tasks::GameScreen& screen = Program().Screen();
+  screen::GameScreen& screen = Program().Screen();
   const game::SearchRegion window = screen.WindowRegion();
   const auto frame_waits = Program().Windows().FrameWaits();
   for (int round = 0; round < 5; ++round) {
@@ -647,7 +647,7 @@ TEST(PracticeGame, StatusLineSearchViewAndALostGame) {
 
   std::optional<game::GamePoint> missed, ship;
   screen_test::OnWorker([&] {
-    tasks::GameScreen& screen = Program().Screen();
+    screen::GameScreen& screen = Program().Screen();
     missed = screen.FindLabel("确定", game::Colour::Any(), {100, 100, 200, 50}, game::ScanOrder::kTopDown);
     ship = screen.FindLabel("主船", game::Colour::Rgb(255, 237, 136), screen.WindowRegion(), game::ScanOrder::kBottomUp);
   });

@@ -25,7 +25,7 @@
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_time_threads.h"
 #include "platform/qt/qt_windows.h"
-#include "recognition/window_capture.h"
+#include "capture/window_capture.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ class WindowsTest : public ::testing::Test {
   platform::qt::QtTimeThreads time_;
   input::BackgroundInput input_{windows_, time_};
   platform::qt::QtCapture capture_platform_{windows_};
-  recognition::WindowCapture capture_{capture_platform_};
+  capture::WindowCapture capture_{capture_platform_};
 };
 
 // Widgets made one after another in the same storage, as an allocator may

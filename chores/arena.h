@@ -1,0 +1,29 @@
+// The arena chore: open the arena from the main screen's green cool-down
+// label, challenge three times at the opponent the player chose, confirm,
+// then close what is left open (the shared close step) and hand over.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "ring/step_table.h"
+#include "ring/task_context.h"
+
+namespace tasks {
+
+enum class ArenaStep : int32_t { kFindArena = 1, kChallenge, kConfirm, kClose, kHandOver, kIdle };
+
+// The arena driver's state table.
+std::span<const StateEntry> ArenaSteps();
+
+// kFindArena: the arena window open goes on to the challenge; else, below the
+// run limit, the green "竞技冷却" is clicked (and counted) or, missing, the
+// chore hands over.
+void ArenaFindArena(TaskContext& ctx);
+// kChallenge: one challenge click at "我的排名" plus the chosen offset; the
+// third moves on.
+void ArenaChallenge(TaskContext& ctx);
+// kConfirm: "确定" clicked, or the ranking header seen, moves on to closing.
+void ArenaConfirm(TaskContext& ctx);
+
+}  // namespace tasks

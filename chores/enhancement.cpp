@@ -1,0 +1,128 @@
+#include "chores/enhancement.h"
+
+#include "ring/chore_kit.h"
+#include "chores/close_windows.h"
+
+namespace tasks {
+namespace {
+
+constexpr Target kTrainingRoom = Label("训练室");
+constexpr Target kEventList = Label("活动列表");
+constexpr Target kPartnerList = Label("伙伴列表");  // the title of the enhancement window's partner list
+constexpr Target kCooldownGreen = Label("强化冷却", palette::kOpenGreen);
+constexpr Target kCooldownRed = Label("强化冷却", palette::kCoolingRed);
+constexpr Target kConfirm = Label("确定");
+constexpr Target kSellingPrice = Label("装备卖出价格");
+constexpr GamePoint kEnhanceControl{17, 36};  // from "装备卖出价格"
+
+// The open-list searches, in the order they decide.
+constexpr Target kOpenListLooks[] = {kTrainingRoom, kEventList, kPartnerList, kCooldownGreen};
+enum OpenListLook { kTrainingRoomOpen, kEventListOpen, kListOpen, kCooldownShown };
+
+// Character places "1排1" .. "5排2" from "伙伴列表": two columns, 45 pixels a row.
+constexpr GamePoint kCharacterPlaces[] = {{-26, 45},  {26, 45},  {-26, 90},  {26, 90},  {-26, 135},
+                                          {26, 135},  {-26, 180}, {26, 180}, {-26, 225}, {26, 225}};
+// Equipment places "1排1" .. "4排2" from "伙伴列表".
+constexpr GamePoint kEquipmentPlaces[] = {{141, 61},  {289, 61},  {141, 130}, {289, 130},
+                                          {141, 200}, {289, 200}, {141, 270}, {289, 270}};
+
+using S = EnhanceStep;
+
+struct EnhanceRow {
+  StateField state;
+  const char* character;  // combo box: the character's place
+  const char* equipment;  // combo box: the equipment's place
+  const char* times;      // edit box: how many times to enhance
+  const char* done;       // label: enhancements so far
+  Counter ChoreStates::Enhancement::*count;
+  EnhanceStep finished;  // where a finished row goes (row 4 first closes open windows)
+};
+
+// The open-list step moves all four rows, whichever of them runs it: the
+// list opens once for the chore, and a row's predecessor sets it to
+// kOpenList when starting it anyway.
+using E = ChoreStates::Enhancement;
+constexpr EnhanceRow kRows[] = {
+    {&ChoreStates::EnhanceRow1State, "组合框2", "组合框3", "编辑框10", "标签24", &E::row1, S::kHandOver},
+    {&ChoreStates::EnhanceRow2State, "组合框5", "组合框4", "编辑框6", "标签16", &E::row2, S::kHandOver},
+    {&ChoreStates::EnhanceRow3State, "组合框7", "组合框6", "编辑框7", "标签25", &E::row3, S::kHandOver},
+    {&ChoreStates::EnhanceRow4State, "组合框9", "组合框8", "编辑框8", "标签27", &E::row4, S::kLastRowClose},
+};
+
+constexpr StepRow<S> kRowSteps[] = {
+    {.state = S::kOpenList, .run = EnhanceOpenList},
+    {.state = S::kSelectCharacter, .run = EnhanceSelectCharacter},
+    {.state = S::kSelectEquipment, .run = EnhanceSelectEquipment},
+    {.state = S::kEnhance, .run = Enhance},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr StepRow<S> kLastRowSteps[] = {
+    {.state = S::kOpenList, .run = EnhanceOpenList},
+    {.state = S::kSelectCharacter, .run = EnhanceSelectCharacter},
+    {.state = S::kSelectEquipment, .run = EnhanceSelectEquipment},
+    {.state = S::kEnhance, .run = Enhance},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kLastRowClose, .run = CloseOpenWindows},
+    {.state = S::kLastRowIdle, .role = StateRole::Idle},
+};
+constexpr auto kRowTable = StateTable(kRowSteps);
+constexpr auto kLastRowTable = StateTable(kLastRowSteps);
+
+}  // namespace
+
+std::span<const StateEntry> EnhanceRowSteps() { return kRowTable; }
+std::span<const StateEntry> EnhanceLastRowSteps() { return kLastRowTable; }
+
+void EnhanceOpenList(TaskContext& ctx) {
+  const std::optional<FirstFound> seen = FindFirst(ctx, kOpenListLooks);
+  if (!seen) {
+    AllRows(ctx, kRows, &EnhanceRow::finished);  // the window cannot be opened now
+    return;
+  }
+  switch (seen->index) {
+    case kTrainingRoomOpen:
+    case kEventListOpen:
+      return;  // another window is in the way; try again next tick
+    case kListOpen:
+      LogLine(ctx, "打开强化列表");
+      AllRows(ctx, kRows, S::kSelectCharacter);
+      return;
+    case kCooldownShown:
+      ctx.game.LeftClick(seen->at);  // the next tick finds the window open
+      return;
+  }
+}
+
+void EnhanceSelectCharacter(TaskContext& ctx) {
+  const EnhanceRow* row = RowOf(ctx, kRows);
+  if (!row) return;
+  if (ClickFound(ctx, kPartnerList, OffsetBySelection(ctx, row->character, kCharacterPlaces)))
+    LogLine(ctx, "选择强化人物");
+  Go(ctx.states.*row->state, S::kSelectEquipment);
+}
+
+void EnhanceSelectEquipment(TaskContext& ctx) {
+  const EnhanceRow* row = RowOf(ctx, kRows);
+  if (!row) return;
+  if (ClickFound(ctx, kPartnerList, OffsetBySelection(ctx, row->equipment, kEquipmentPlaces)))
+    LogLine(ctx, "选择强化装备");
+  Go(ctx.states.*row->state, S::kEnhance);
+}
+
+void Enhance(TaskContext& ctx) {
+  const EnhanceRow* row = RowOf(ctx, kRows);
+  if (!row) return;
+  if (ClickFound(ctx, kConfirm)) return;  // a confirmation box closed
+  Counter& count = ctx.states.enhancement.*row->count;
+  if (Find(ctx, kCooldownRed) || LimitReached(count, ctx.panel.Text(row->times))) {
+    Go(ctx.states.*row->state, row->finished);
+    return;
+  }
+  if (ClickFound(ctx, kSellingPrice, kEnhanceControl)) {
+    CountInto(ctx, count, row->done);
+    LogLine(ctx, "强化");
+  }
+}
+
+}  // namespace tasks

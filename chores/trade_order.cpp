@@ -1,0 +1,89 @@
+#include "chores/trade_order.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ring/chore_kit.h"
+
+namespace tasks {
+namespace {
+
+constexpr Target kPlaceOrder = Label("下订单");
+constexpr Target kEntry = Label("订", palette::kEntryYellow);
+constexpr Target kAddFriend = Label("添加好友");
+// The controls that open the order screen, and those that lead towards them.
+constexpr Target kOrderScreenWays[] = {Picture("OrderMark1"), Picture("OrderMark2")};
+constexpr Target kTradeWays[] = {Picture("OrderMark3"), Picture("OrderMark4")};
+
+constexpr Where kWindowTopDown = InGameWindow(0, 0, kTopDown);
+constexpr Where kWindowRightLeft = InGameWindow(0, 0, kRightLeft);
+
+// The bands searched for "订", one per tick in turn, and the scan orders, in
+// step with them: band k is scanned in order k.
+constexpr Where kEntryBands[] = {
+    InGameWindowAt(1, 411, -1, -411),
+    InGameWindowAt(1, 358, -1, -411),
+    InGameWindowAt(1, 288, -1, -411),
+    InGameWindowAt(1, 1, -1, -411),
+};
+constexpr ScanOrder kEntryOrders[] = {kTopDown, kBottomUp, kRings, kRightLeft};
+constexpr int32_t kPairs = static_cast<int32_t>(std::size(kEntryBands));
+static_assert(std::size(kEntryOrders) == std::size(kEntryBands));
+
+// Where the click goes from "添加好友".
+constexpr GamePoint kBesideAddFriend{36, -35};
+
+constexpr int32_t kEscapes = 3;
+
+using S = OrderStep;
+constexpr StepRow<S> kSteps[] = {
+    {.state = S::kOpen, .run = OrderOpen},
+    {.state = S::kPick, .run = OrderPick},
+    {.state = S::kClose, .run = OrderClose},
+    {.state = S::kHandOver, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr auto kTable = StateTable(kSteps);
+
+// The next step of a cycle of `length`: 1..length, back to 0 after the last.
+int32_t Advance(Counter& cycle, int32_t length) {
+  const int32_t now = std::min(++cycle, length);
+  if (now >= length) cycle = 0;
+  return now;
+}
+
+}  // namespace
+
+std::span<const StateEntry> OrderSteps() { return kTable; }
+
+void OrderOpen(TaskContext& ctx) {
+  if (auto way = FindFirst(ctx, kOrderScreenWays, kWindowTopDown)) {
+    ctx.game.LeftClick(way->at);
+    Go(ctx.states.OrderState, S::kPick);
+    return;
+  }
+  for (const Target& way : kTradeWays) ClickFound(ctx, way, {}, kWindowTopDown);
+}
+
+void OrderPick(TaskContext& ctx) {
+  auto& order = ctx.states.order;
+  const int32_t scan = Advance(order.scan_cycle, kPairs);
+  const int32_t band = Advance(order.band_cycle, kPairs);
+  Where entries = kEntryBands[band - 1];
+  entries.order = kEntryOrders[scan - 1];
+  if (ClickFound(ctx, kPlaceOrder, {}, kWindowRightLeft)) {
+    Go(ctx.states.OrderState, S::kClose);
+    return;
+  }
+  if (ClickFound(ctx, kEntry, {}, entries)) return;
+  ClickFound(ctx, kAddFriend, kBesideAddFriend, kWindowRightLeft);
+}
+
+void OrderFresh(TaskContext& ctx) { ClearCounters({&ctx.states.order.escapes}); }
+
+void OrderClose(TaskContext& ctx) {
+  ctx.game.KeyPress(kEscapeKey);
+  if (Counted(ctx.states.order.escapes, kEscapes)) Go(ctx.states.OrderState, S::kHandOver);
+}
+
+}  // namespace tasks

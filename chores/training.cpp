@@ -1,0 +1,156 @@
+#include "chores/training.h"
+
+#include <string>
+
+#include "ring/chore_kit.h"
+#include "chores/close_windows.h"
+
+namespace tasks {
+namespace {
+
+constexpr Target kTrainingRoom = Label("训练室");
+constexpr Target kTrainEntry = Label("训练", palette::kOpenGreen);  // the green way in on the main screen
+constexpr Target kPartnerList = Label("伙伴列表");
+constexpr Target kHours = Label("小时", palette::kHoursMagenta);
+constexpr Target kOrangeConfirm = Label("确定", palette::kActionOrange);
+constexpr Target kConfirm = Label("确定");
+constexpr Target kTrainingDone = Label("训练已完成");
+
+constexpr Target kOpenListLooks[] = {kTrainingRoom, kTrainEntry};
+enum OpenListLook { kRoomOpen, kEntryShown };
+
+// Partner places "1排1" .. "5排2" from "伙伴列表": two columns, 55 pixels a row.
+constexpr GamePoint kPartnerPlaces[] = {{-26, 45},  {26, 45},  {-26, 100}, {26, 100}, {-26, 155},
+                                        {26, 155},  {-26, 210}, {26, 210}, {-26, 265}, {26, 265}};
+constexpr GamePoint kPartnerControl{0, 350};  // below the list's title, once a partner is picked
+
+// The colour the game draws each mode's name in, "轻松训练" .. "地狱训练".
+constexpr Colour kModeColours[] = {palette::kEntryYellow, palette::kModeYellow, palette::kModeAmber,
+                                   palette::kModeOrange, palette::kModeScarlet};
+// How far above the lowest "小时" (the last choice, "72小时") each duration lies, "1小时" .. "72小时".
+constexpr int kDurationRises[] = {137, 111, 81, 53, 28, 0};
+
+constexpr int kPartnerWaitMs = 800;
+constexpr int kDurationWaitMs = 800;
+constexpr int kSecondClickWaitMs = 300;
+
+// The finish step's clicks from "训练已完成" and "训练室", and the tries they start at.
+constexpr GamePoint kDoneControl{86, 52};
+constexpr GamePoint kRoomControl{120, 277};
+constexpr GamePoint kRoomLastControl{42, 279};
+constexpr int32_t kRoomControlFrom = 6, kLastTry = 8;
+
+struct TrainRow {
+  StateField state;
+  const char* partner;   // combo box: the partner's place
+  const char* mode;      // combo box: the training mode
+  const char* duration;  // combo box: the duration
+};
+
+constexpr TrainRow kRows[] = {
+    {&ChoreStates::TrainRow1State, "组合框12", "组合框15", "组合框16"},
+    {&ChoreStates::TrainRow2State, "组合框13", "组合框17", "组合框18"},
+    {&ChoreStates::TrainRow3State, "组合框14", "组合框19", "组合框20"},
+    {&ChoreStates::TrainRow4State, "组合框29", "组合框28", "组合框27"},
+    {&ChoreStates::TrainRow5State, "组合框24", "组合框25", "组合框26"},
+    {&ChoreStates::TrainRow6State, "组合框23", "组合框22", "组合框21"},
+};
+
+// Only the first row tells the player its choices.
+void LogFirstRow(TaskContext& ctx, const char* action) {
+  if (ctx.row == 1) LogLine(ctx, action);
+}
+
+using S = TrainStep;
+constexpr StepRow<S> kRowSteps[] = {
+    {.state = S::kOpenList, .run = TrainOpenList},
+    {.state = S::kSelectPartner, .run = TrainSelectPartner},
+    {.state = S::kSelectMode, .run = TrainSelectMode},
+    {.state = S::kSelectDuration, .run = TrainSelectDuration},
+    {.state = S::kFinish, .run = TrainFinish},
+    {.state = S::kRowDone, .role = StateRole::HandOver},
+    {.state = S::kIdle, .role = StateRole::Idle},
+};
+constexpr StepRow<S> kLastRowSteps[] = {
+    {.state = S::kOpenList, .run = TrainOpenList},
+    {.state = S::kSelectPartner, .run = TrainSelectPartner},
+    {.state = S::kSelectMode, .run = TrainSelectMode},
+    {.state = S::kSelectDuration, .run = TrainSelectDuration},
+    {.state = S::kFinish, .run = TrainFinish},
+    {.state = S::kRowDone, .run = CloseOpenWindows},
+    {.state = S::kLastRowHandOver, .role = StateRole::HandOver},
+};
+constexpr auto kRowTable = StateTable(kRowSteps);
+constexpr auto kLastRowTable = StateTable(kLastRowSteps);
+
+}  // namespace
+
+std::span<const StateEntry> TrainRowSteps() { return kRowTable; }
+std::span<const StateEntry> TrainLastRowSteps() { return kLastRowTable; }
+
+void TrainOpenList(TaskContext& ctx) {
+  const std::optional<FirstFound> seen = FindFirst(ctx, kOpenListLooks);
+  if (!seen) {
+    AllRows(ctx, kRows, S::kRowDone);
+  } else if (seen->index == kRoomOpen) {
+    LogLine(ctx, "打开训练列表");
+    AllRows(ctx, kRows, S::kSelectPartner);
+  } else {
+    ctx.game.LeftClick(seen->at);
+  }
+}
+
+void TrainSelectPartner(TaskContext& ctx) {
+  const TrainRow* row = RowOf(ctx, kRows);
+  if (!row) return;
+  if (ClickFound(ctx, kPartnerList, OffsetBySelection(ctx, row->partner, kPartnerPlaces))) {
+    ctx.time.Sleep(kPartnerWaitMs);
+    ClickFound(ctx, kPartnerList, kPartnerControl);
+  }
+  LogFirstRow(ctx, "选择伙伴");
+  Go(ctx.states.*row->state, S::kSelectMode);
+}
+
+void TrainSelectMode(TaskContext& ctx) {
+  const TrainRow* row = RowOf(ctx, kRows);
+  if (!row) return;
+  const Colour colour = TableAt<Colour>(kModeColours, ctx.panel.Selection(row->mode), Colour::Rgb(0, 0, 0));
+  // The game's own word for the mode, as the player picked it (an empty text never matches).
+  const std::string mode = ctx.panel.Text(row->mode);
+  ClickFound(ctx, Rendered(mode, colour));
+  LogFirstRow(ctx, "选择模式");
+  Go(ctx.states.*row->state, S::kSelectDuration);
+}
+
+void TrainSelectDuration(TaskContext& ctx) {
+  const TrainRow* row = RowOf(ctx, kRows);
+  if (!row) return;
+  const int rise = TableAt<int>(kDurationRises, ctx.panel.Selection(row->duration));
+  if (ClickFound(ctx, kHours, {0, -rise})) {
+    ctx.time.Sleep(kDurationWaitMs);
+    ClickFound(ctx, kOrangeConfirm);
+  }
+  LogFirstRow(ctx, "选择时间");
+  Go(ctx.states.*row->state, S::kFinish);
+}
+
+void TrainRowFresh(TaskContext& ctx) { ClearCounters({&ctx.states.training.finish_tries}); }
+
+void TrainFinish(TaskContext& ctx) {
+  if (ClickFound(ctx, kConfirm)) return;  // a confirmation box does not count as a try
+  Counter& tries_so_far = ctx.states.training.finish_tries;
+  const int32_t tries = tries_so_far + 1;
+  // Tries 2 and 3 scan from the top row down, the others from the bottom up.
+  const Where where = OnScreen(tries >= 2 && tries < 4 ? kTopDown : kBottomUp);
+  ClickFound(ctx, kTrainingDone, kDoneControl, where);
+  if (tries >= kRoomControlFrom) ClickFound(ctx, kTrainingRoom, kRoomControl, where);
+  if (!Counted(tries_so_far, kLastTry)) return;
+  if (const auto room = Find(ctx, kTrainingRoom, where)) {
+    ctx.game.LeftClick(Plus(*room, kRoomLastControl));
+    ctx.time.Sleep(kSecondClickWaitMs);
+    ctx.game.LeftClick(Plus(*room, kRoomLastControl));
+  }
+  AllRows(ctx, kRows, S::kRowDone);
+}
+
+}  // namespace tasks

@@ -1,0 +1,58 @@
+// A chore's states as data: each chore names its states in an enum of its
+// own and writes, beside its steps, the table of which step each state runs,
+// which state hands over and which is idle. The drivers walk these tables as
+// numbers; the steps write their states by name.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "ring/task_context.h"
+
+namespace tasks {
+
+using StepRoutine = void (*)(TaskContext&);
+
+enum class StateRole { Step, HandOver, Idle };
+
+// One state as a driver compares it: its number, its role and, for a step
+// state, the routine started (nullptr: a waiting state, nothing is started).
+struct StateEntry {
+  int32_t state;
+  StateRole role;
+  StepRoutine step = nullptr;
+};
+
+// One row of a chore's table, written with the chore's own state names.
+template <class State>
+struct StepRow {
+  State state;
+  StepRoutine run = nullptr;
+  StateRole role = StateRole::Step;
+};
+
+// The number a named state is stored as in its state variable.
+template <class State>
+constexpr int32_t StateNumber(State state) {
+  static_assert(std::is_enum_v<State>);
+  return static_cast<int32_t>(state);
+}
+
+// A chore's table as the drivers read it.
+template <class State, size_t N>
+constexpr std::array<StateEntry, N> StateTable(const StepRow<State> (&rows)[N]) {
+  std::array<StateEntry, N> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = {StateNumber(rows[i].state), rows[i].role, rows[i].run};
+  return out;
+}
+
+// Moves the state variable `variable` to the named state.
+template <class State>
+void Go(std::atomic<int32_t>& variable, State state) {
+  variable = StateNumber(state);
+}
+
+}  // namespace tasks

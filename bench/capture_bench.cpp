@@ -11,7 +11,7 @@
 #include "platform/memory/block_fonts.h"
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_windows.h"
-#include "recognition/glyph_search.h"
+#include "capture/capture_search.h"
 #include "recognition/text_template.h"
 
 namespace {
@@ -37,7 +37,7 @@ void BM_FindGlyphWithCapture(benchmark::State& state) {
   for (auto _ : state) {
     recognition::CaptureRegion region{1, 1, 1366, 768};
     recognition::ResultPoint at;
-    if (!recognition::FindGlyph(capture, handle, label, recognition::Rgb(68, 255, 85), region, 2, &at))
+    if (!capture::FindGlyph(capture, handle, label, recognition::Rgb(68, 255, 85), region, 2, &at))
       state.SkipWithError("not found");
   }
 }

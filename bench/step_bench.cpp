@@ -16,6 +16,7 @@
 #include "platform/qt/on_ui_thread.h"
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_windows.h"
+#include "capture/capture_search.h"
 #include "recognition/glyph_search.h"
 #include "recognition/read_pixels.h"
 #include "recognition/text_template.h"
@@ -23,6 +24,8 @@
 namespace {
 
 using namespace recognition;
+using capture::FindGlyph;
+using capture::WindowCapture;
 
 struct Rig {
   platform::qt::QtWindows windows;

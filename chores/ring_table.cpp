@@ -167,17 +167,17 @@ constexpr HandOverRule kHandOvers[] = {
 
 }  // namespace
 
-const RingTable& Ring() {
+const RingTable& ChoreRing() {
   static const RingTable ring{.drivers = DriverTable(), .hand_overs = kHandOvers, .start = kRingStart};
   return ring;
 }
 
-std::span<const DriverSpec> Drivers() { return Ring().drivers; }
+std::span<const DriverSpec> Drivers() { return ChoreRing().drivers; }
 
-const DriverSpec& Driver(DriverId id) { return Ring().Driver(id); }
+const DriverSpec& Driver(DriverId id) { return ChoreRing().Driver(id); }
 
-const HandOverRule* FindHandOver(DriverId from, int32_t at) { return Ring().FindHandOver(from, at); }
+const HandOverRule* FindHandOver(DriverId from, int32_t at) { return ChoreRing().FindHandOver(from, at); }
 
-const HandOverRule& RingStart() { return Ring().start; }
+const HandOverRule& RingStart() { return ChoreRing().start; }
 
 }  // namespace tasks

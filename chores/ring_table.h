@@ -9,8 +9,8 @@
 
 namespace tasks {
 
-// The one ring of this program.
-const RingTable& Ring();
+// The ring of this program's chores.
+const RingTable& ChoreRing();
 
 std::span<const DriverSpec> Drivers();
 const DriverSpec& Driver(DriverId id);

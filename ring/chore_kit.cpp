@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "panel/unit_values.h"
-#include "ring/task_sequencer.h"
+#include "ring/ring.h"
 
 namespace tasks {
 
@@ -114,9 +114,9 @@ constexpr int kParkAgainMs = 500;
 void PauseChain(TaskContext& ctx) {
   int32_t releases = 0;
   {
-    std::lock_guard<std::mutex> hold(ctx.states.ChainParkLock);
-    releases = ctx.states.ChainReleases;
-    TaskSequencer(ctx).PauseChain();
+    std::lock_guard<std::mutex> hold(ctx.states.RingParkLock);
+    releases = ctx.states.RingReleases;
+    Ring(ctx).PauseChain();
   }
   ctx.time.StartThread([ctx, releases]() mutable {
     for (;;) {
@@ -125,17 +125,17 @@ void PauseChain(TaskContext& ctx) {
       // UI thread, and a release may land meanwhile. The count is checked and
       // the park written under the lock the release takes, so the release wins.
       if (ctx.panel.Text(kRunButton) == kStopped) return;
-      std::lock_guard<std::mutex> hold(ctx.states.ChainParkLock);
-      if (ctx.states.ChainReleases != releases) return;
-      TaskSequencer(ctx).PauseChain();
+      std::lock_guard<std::mutex> hold(ctx.states.RingParkLock);
+      if (ctx.states.RingReleases != releases) return;
+      Ring(ctx).PauseChain();
     }
   });
 }
 
 void ResumeChain(TaskContext& ctx) {
-  std::lock_guard<std::mutex> hold(ctx.states.ChainParkLock);
-  ++ctx.states.ChainReleases;
-  TaskSequencer(ctx).ResumeChain();
+  std::lock_guard<std::mutex> hold(ctx.states.RingParkLock);
+  ++ctx.states.RingReleases;
+  Ring(ctx).ResumeChain();
 }
 
 }  // namespace tasks

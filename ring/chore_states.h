@@ -31,11 +31,11 @@ struct ChoreStates {
   std::atomic<int32_t> BanquetState{0};
   // Releases of the ring by a chore outside it, so a late second park knows
   // the ring was released meanwhile.
-  Counter ChainReleases{0};
+  Counter RingReleases{0};
   // Held while the park or the release is written, together with the check or
-  // the count of ChainReleases, so a park never lands after a release it did
+  // the count of RingReleases, so a park never lands after a release it did
   // not see. Never held across a sleep or a panel read.
-  std::mutex ChainParkLock;
+  std::mutex RingParkLock;
 
   // The chores' counters, kept for the whole process (never reset by a stop).
   struct Arena {

@@ -59,7 +59,7 @@ std::string ChoreName(tasks::DriverId id) {
 std::string RunMonitor::Poll() {
   WatchGame();
   const bool running = panel_.Text(tasks::kRunButton) == tasks::kRunning;
-  const tasks::TaskSequencer::Status status = ring_.Now();
+  const tasks::Ring::Status status = ring_.Now();
   const int64_t now = time_.TickCount();
   const bool game_missing = game_.GameWindowHandle.load() == 0;
   std::string line = running ? "运行中" : "已停止";
@@ -95,7 +95,7 @@ std::string RunMonitor::GaveUp(tasks::DriverId id) {
   return ChoreName(id) + " 等待超过 " + std::to_string(tasks::Driver(id).max_ticks) + " 次";
 }
 
-void RunMonitor::WatchGiveUp(const tasks::TaskSequencer::Status& status, bool running) {
+void RunMonitor::WatchGiveUp(const tasks::Ring::Status& status, bool running) {
   if (!running || !status.gave_up || status.gave_up_ms == logged_give_up_ms_) return;
   logged_give_up_ms_ = status.gave_up_ms;
   log_.Write(LogFile::Kind::Warning,
@@ -113,7 +113,7 @@ void RunMonitor::WatchGame() {
   seen_game_ = game;
 }
 
-std::string RunMonitor::Stuck(const tasks::TaskSequencer::Status& status, bool running) {
+std::string RunMonitor::Stuck(const tasks::Ring::Status& status, bool running) {
   const int64_t now = time_.TickCount();
   if (!running) {
     if (seen_ && history_) history_->HoldSince(INT64_MAX);

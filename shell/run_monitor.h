@@ -17,7 +17,7 @@
 #include "shell/log_file.h"
 #include "ring/chore_states.h"
 #include "screen/search_history.h"
-#include "ring/task_sequencer.h"
+#include "ring/ring.h"
 
 namespace shell {
 
@@ -28,7 +28,7 @@ class RunMonitor {
  public:
   static constexpr int64_t kDefaultStuckMs = 5 * 60 * 1000;
 
-  RunMonitor(panel::Panel& panel, platform::TimeThreads& time, const tasks::TaskSequencer& ring,
+  RunMonitor(panel::Panel& panel, platform::TimeThreads& time, const tasks::Ring& ring,
              tasks::ChoreStates& states, const game::GameWindow& game, LogFile& log, platform::Tray& tray,
              screen::SearchHistory* history, int64_t stuck_ms = kDefaultStuckMs)
       : panel_(panel), time_(time), ring_(ring), states_(states), game_(game), log_(log), tray_(tray),
@@ -46,13 +46,13 @@ class RunMonitor {
 
  private:
   void WatchGame();
-  std::string Stuck(const tasks::TaskSequencer::Status& status, bool running);
-  void WatchGiveUp(const tasks::TaskSequencer::Status& status, bool running);
+  std::string Stuck(const tasks::Ring::Status& status, bool running);
+  void WatchGiveUp(const tasks::Ring::Status& status, bool running);
   static std::string GaveUp(tasks::DriverId id);
 
   panel::Panel& panel_;
   platform::TimeThreads& time_;
-  const tasks::TaskSequencer& ring_;
+  const tasks::Ring& ring_;
   tasks::ChoreStates& states_;
   const game::GameWindow& game_;
   LogFile& log_;

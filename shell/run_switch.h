@@ -11,13 +11,13 @@
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
 #include "panel/panel.h"
-#include "ring/task_sequencer.h"
+#include "ring/ring.h"
 
 namespace shell {
 
 class RunSwitch {
  public:
-  RunSwitch(panel::Panel& panel, tasks::TaskSequencer& ring, platform::Sound& sound,
+  RunSwitch(panel::Panel& panel, tasks::Ring& ring, platform::Sound& sound,
             host::OpenBrowser& open, host::BrowserPlacement& browsers)
       : panel_(panel), ring_(ring), sound_(sound), open_(open), browsers_(browsers) {}
 
@@ -48,7 +48,7 @@ class RunSwitch {
 
  private:
   panel::Panel& panel_;
-  tasks::TaskSequencer& ring_;
+  tasks::Ring& ring_;
   platform::Sound& sound_;
   host::OpenBrowser& open_;
   host::BrowserPlacement& browsers_;

@@ -56,7 +56,7 @@ Application::Application(AppOptions options)
                                                     EndProcess();
                                                   })),
       log_(*panel_, time_),
-      ring_(tasks::TaskContext{*panel_, time_, log_, states_, game_, tasks::Ring()}),
+      ring_(tasks::TaskContext{*panel_, time_, log_, states_, game_, tasks::ChoreRing()}),
       placement_(std::make_unique<host::QtBrowserPlacement>()),
       run_(*panel_, ring_, sound_, open_browser_, *placement_),
       settings_(*panel_, profile_, options_.settings_path),
@@ -99,7 +99,7 @@ Application::Application(AppOptions options)
   panel_->OnEvent("按钮3", [this] { locator_.OnBindingTest(); });
   panel_->OnEvent("时钟2", [this] { chat_.OnTick(); });
   // The timed events and map grinding run beside the ring, on the same panel, game and states.
-  const tasks::TaskContext beside_ring{*panel_, time_, log_, states_, game_};
+  const tasks::TaskContext beside_ring{*panel_, time_, log_, states_, game_, tasks::ChoreRing()};
   panel_->OnEvent("按钮11", [beside_ring] { tasks::OnEventsButton(beside_ring); });
   panel_->OnEvent("时钟5", [beside_ring] { tasks::OnTimeCheckTick(beside_ring); });
   panel_->OnEvent("时钟3", [beside_ring] { tasks::OnBanquetTimer(beside_ring); });

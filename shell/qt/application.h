@@ -37,7 +37,7 @@
 #include "capture/window_capture.h"
 #include "screen/game_screen.h"
 #include "screen/label_catalog.h"
-#include "ring/task_sequencer.h"
+#include "ring/ring.h"
 
 namespace shell {
 
@@ -137,7 +137,7 @@ class Application {
   game::GameWindow game_window_;
   screen::GameScreen game_{capture_, catalog_, input_, game_window_};
   screen::SearchHistory history_{time_};
-  tasks::TaskSequencer ring_;
+  tasks::Ring ring_;
   host::OpenBrowser open_browser_;
   std::unique_ptr<host::BrowserPlacement> placement_;
   RunSwitch run_;

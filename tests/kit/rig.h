@@ -11,7 +11,7 @@
 #include "panel/memory_panel.h"
 #include "shell/run_switch.h"
 #include "chores/ring_table.h"
-#include "ring/task_sequencer.h"
+#include "ring/ring.h"
 
 namespace testing_rig {
 
@@ -100,7 +100,7 @@ struct RigOf {
   RecordingPlacement placement;
   platform::memory::RecordingSound sound{&time};
   panel::ActivityLog log{panel, time};
-  tasks::TaskSequencer ring{tasks::TaskContext{panel, time, log, states, game, tasks::Ring()}};
+  tasks::Ring ring{tasks::TaskContext{panel, time, log, states, game, tasks::ChoreRing()}};
   shell::RunSwitch run{panel, ring, sound, open, placement};
 
   // `game_args` follow the clock in the game's constructor (none for the scripted game).
@@ -114,7 +114,7 @@ struct RigOf {
 
   // A step's context as the driver of `state` (row `row`) hands it over.
   tasks::TaskContext Context(tasks::StateField state = nullptr, int row = 0) {
-    return {panel, time, log, states, game, tasks::Ring(), state, row};
+    return {panel, time, log, states, game, tasks::ChoreRing(), state, row};
   }
 
   std::vector<std::string> Lines() { return panel.Items(panel::kLogUnit); }

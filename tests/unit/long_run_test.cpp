@@ -267,7 +267,7 @@ TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
     now = rig.time.TickCount();
     run.monitor.Poll();
 
-    const tasks::TaskSequencer::Status ring = rig.ring.Now();
+    const tasks::Ring::Status ring = rig.ring.Now();
     ASSERT_TRUE(ring.driver) << "the ring lost its driver at " << now / kSecond << " s";
     longest_driver = std::max(longest_driver, now - ring.since_ms);
     for (size_t i = 0; i < drivers.size(); ++i)

@@ -207,7 +207,7 @@ TEST(CloseOpenWindows, EscapeThenEveryVisibleCloseMarkThenHandOverStates) {
   rig.states.ArenaState = 4;
   rig.states.EnhanceRow4State = 6;
   rig.states.TrainRow6State = 6;
-  tasks::TaskContext ctx{rig.panel, rig.time, rig.log, rig.states, rig.game, tasks::Ring()};
+  tasks::TaskContext ctx{rig.panel, rig.time, rig.log, rig.states, rig.game, tasks::ChoreRing()};
   tasks::CloseOpenWindows(ctx);
   EXPECT_EQ(rig.game.calls,
             (std::vector<std::string>{"key 27", "find CloseButton", "find CloseButtonLit",

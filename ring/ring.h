@@ -13,9 +13,9 @@
 
 namespace tasks {
 
-class TaskSequencer {
+class Ring {
  public:
-  explicit TaskSequencer(TaskContext ctx) : ctx_(ctx) {}
+  explicit Ring(TaskContext ctx) : ctx_(ctx) {}
 
   // The start half of 按钮1: the arena's start or skip value and line, and
   // the arena driver's thread. The caller sets the caption.

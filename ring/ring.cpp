@@ -1,8 +1,8 @@
-#include "ring/task_sequencer.h"
+#include "ring/ring.h"
 
 namespace tasks {
 
-void TaskSequencer::StartRing() {
+void Ring::StartRing() {
   ++run_;
   gave_up_ = kNoDriver;
   const HandOverRule& start = ctx_.ring.start;
@@ -12,25 +12,25 @@ void TaskSequencer::StartRing() {
   ctx_.log.Log(Indented(out.log));
 }
 
-void TaskSequencer::PauseChain() {
+void Ring::PauseChain() {
   for (const DriverSpec& d : ctx_.ring.drivers) {
     if (d.pause_value != kUntouched) (ctx_.states.*d.state) = d.pause_value;
   }
 }
 
-void TaskSequencer::ResumeChain() {
+void Ring::ResumeChain() {
   for (const DriverSpec& d : ctx_.ring.drivers) {
     if (d.resume_value != kUntouched) (ctx_.states.*d.state) = d.resume_value;
   }
 }
 
-void TaskSequencer::StartDriver(DriverId id) { StartDriver(id, run_); }
+void Ring::StartDriver(DriverId id) { StartDriver(id, run_); }
 
-void TaskSequencer::StartDriver(DriverId id, int run) {
+void Ring::StartDriver(DriverId id, int run) {
   ctx_.time.StartThread([this, id, run] { RunDriver(id, run); });
 }
 
-TaskSequencer::Status TaskSequencer::Now() const {
+Ring::Status Ring::Now() const {
   Status s;
   if (const int d = driver_.load(); d != kNoDriver) s.driver = static_cast<DriverId>(d);
   s.since_ms = since_ms_.load();
@@ -42,7 +42,7 @@ TaskSequencer::Status TaskSequencer::Now() const {
   return s;
 }
 
-void TaskSequencer::RunDriver(DriverId id, int run) {
+void Ring::RunDriver(DriverId id, int run) {
   const DriverSpec& d = ctx_.ring.Driver(id);
   std::atomic<int32_t>& state = ctx_.states.*d.state;
   if (run_ == run) {
@@ -102,7 +102,7 @@ void TaskSequencer::RunDriver(DriverId id, int run) {
   }
 }
 
-void TaskSequencer::HandOver(const HandOverRule& rule, int run) {
+void Ring::HandOver(const HandOverRule& rule, int run) {
   const HandOverOutcome* out = &rule.checked;
   if (rule.check && !ctx_.panel.Checked(rule.check)) {
     out = &rule.unchecked;

@@ -8,10 +8,8 @@ bool FindGlyph(WindowCapture& capture, platform::WindowHandle w, const recogniti
                int32_t colour, recognition::CaptureRegion& region, int order, recognition::ResultPoint* result) {
   std::optional<recognition::PixelBuffer> pixels = capture.CapturePixels(w, region);
   if (!pixels) return false;
-  if (!recognition::FindGlyphInPixels(*pixels, tmpl, colour, {}, order, result)) return false;
-  result->x += region.x;
-  result->y += region.y;
-  return true;
+  return recognition::FindGlyphInPixels(*pixels, tmpl, colour, {}, order, result,
+                                        recognition::CaptureFrame::Of(region));
 }
 
 bool FindImage(WindowCapture& capture, platform::WindowHandle w, const recognition::ImageTemplate& tmpl,

@@ -9,8 +9,7 @@
 namespace capture {
 
 // Captures `region` of window `w` and searches all of it; a match is reported
-// in window client coordinates (plus the region's origin). No capture: false,
-// `result` untouched.
+// in the frame of that capture. No capture: false, `result` untouched.
 bool FindGlyph(WindowCapture& capture, platform::WindowHandle w, const recognition::GlyphTemplate& tmpl,
                int32_t colour, recognition::CaptureRegion& region, int order, recognition::ResultPoint* result);
 

@@ -1,6 +1,8 @@
 // What a step may ask of the game: find a catalogued label text or picture in
 // the game window, click it and press keys. The searches capture the game
-// window anew on every call; points are game-window client coordinates.
+// window anew on every call; points are game-window client coordinates,
+// counted from 0 at the window's top-left pixel, as clicks are posted (the
+// searches' frame: recognition/capture_frame.h).
 // Searches are asked in the seam's own words: a Colour, a SearchRegion and a
 // ScanOrder.
 #pragma once
@@ -22,7 +24,8 @@ struct GamePoint {
   int x = 0, y = 0;
 };
 
-// Search region {x, y, width, height} in game-window client coordinates.
+// Search region {x, y, width, height} in game-window client coordinates
+// counted from 1: the whole window is the region from (1, 1).
 struct SearchRegion {
   int x = 1, y = 1, width = 0, height = 0;
 };

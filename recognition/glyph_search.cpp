@@ -107,14 +107,27 @@ class Matcher {
   bool inside_extent_ = false;
 };
 
+// How far right of and below its template point a label is reported.
+constexpr int32_t kLabelPointShift = 2;
+
+// The window point reported for a match whose template point has the 1-based
+// position `at` (the pixel at 0-based (at.x - 1, at.y - 1)).
+ResultPoint Reported(const CaptureFrame& frame, ResultPoint at) {
+  return frame.WindowPoint(at.x - 1 + kLabelPointShift, at.y - 1 + kLabelPointShift);
+}
+
 }  // namespace
 
 bool FindGlyphInPixels(const PixelBuffer& pixels, const GlyphTemplate& tmpl, int32_t colour,
-                       CaptureRegion search, int order, ResultPoint* result) {
+                       CaptureRegion search, int order, ResultPoint* result, const CaptureFrame& frame) {
   const std::optional<CandidateRange> range = GlyphCandidates(pixels, tmpl, search);
   if (!range) return false;
   const Matcher matcher(pixels, tmpl, colour);
-  if (!matcher.InsideExtent()) return FindGlyphInPixelsReference(pixels, tmpl, colour, search, order, result);
+  if (!matcher.InsideExtent()) {
+    if (!FindGlyphInPixelsReference(pixels, tmpl, colour, search, order, result)) return false;
+    *result = Reported(frame, *result);
+    return true;
+  }
 
   // The candidate (x, y), 1-based, has its own pixel at 0-based (y - 1, x - 1).
   const uint32_t* data = pixels.pixels.data();
@@ -130,7 +143,7 @@ bool FindGlyphInPixels(const PixelBuffer& pixels, const GlyphTemplate& tmpl, int
     *result = {0, 0};
     return false;
   }
-  *result = {x + tmpl.elements[0][0] + 1, y + tmpl.elements[0][1] + 1};
+  *result = Reported(frame, {x + tmpl.elements[0][0] + 1, y + tmpl.elements[0][1] + 1});
   return true;
 }
 

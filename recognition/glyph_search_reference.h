@@ -20,8 +20,9 @@ namespace recognition {
 std::optional<CandidateRange> GlyphCandidates(const PixelBuffer& pixels, const GlyphTemplate& tmpl,
                                               const CaptureRegion& search);
 
-// Same contract as FindGlyphInPixels (glyph_search.h). A point read outside
-// the buffer fails its candidate.
+// Same contract as FindGlyphInPixels (glyph_search.h) in its default frame:
+// a match is the template point's 1-based position. A point read outside the
+// buffer fails its candidate.
 bool FindGlyphInPixelsReference(const PixelBuffer& pixels, const GlyphTemplate& tmpl, int32_t colour,
                                 CaptureRegion search, int order, ResultPoint* result);
 

@@ -50,8 +50,8 @@ class ImageMatcher {
 
 }  // namespace
 
-bool FindImageInPixels(const PixelBuffer& pixels, const ImageTemplate& tmpl,
-                       const CaptureRegion& region, int order, ResultPoint* result) {
+bool FindImageInPixels(const PixelBuffer& pixels, const ImageTemplate& tmpl, const CaptureFrame& frame,
+                       int order, ResultPoint* result) {
   *result = {0, 0};
   if (order < 1 || order > 4 || tmpl.picture.pixels.size() < 2 || tmpl.runs.empty() || pixels.Empty())
     return false;
@@ -76,8 +76,9 @@ bool FindImageInPixels(const PixelBuffer& pixels, const ImageTemplate& tmpl,
           },
           [&](int32_t cx, int32_t cy) { return matcher.Verify(cy, cx); }, &x, &y))
     return false;
+  // The content box starts at 0-based row e + 1, column c + 1.
   const auto [e, c] = matcher.Offset(y, x);
-  *result = {region.x + tmpl.cx + c, region.y + tmpl.cy + e};
+  *result = frame.WindowPoint(c + 1 + tmpl.cx, e + 1 + tmpl.cy);
   return true;
 }
 

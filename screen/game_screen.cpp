@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "recognition/capture_frame.h"
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 #include "recognition/text_colour.h"
@@ -33,18 +34,19 @@ class GameScreen::Search {
     record_.order = order;
   }
 
-  // A capture of the search's region of the game window; the region is
-  // written back as the capture took it.
-  std::optional<recognition::PixelBuffer> Capture(recognition::CaptureRegion& r) {
+  // A capture of `region` of the game window; Frame() then places it in the window.
+  std::optional<recognition::PixelBuffer> Capture(const SearchRegion& region) {
     const Clock::time_point start = Clock::now();
+    recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
     std::optional<recognition::PixelBuffer> pixels = screen_.capture_.CapturePixels(screen_.Game(), r);
     capture_ms_ = MsSince(start);
+    frame_ = recognition::CaptureFrame::Of(r);
     return pixels;
   }
+  const recognition::CaptureFrame& Frame() const { return frame_; }
 
   template <class Point>
-  std::optional<Point> Done(std::optional<Point> result, std::optional<recognition::PixelBuffer>&& pixels,
-                            const recognition::CaptureRegion& r) {
+  std::optional<Point> Done(std::optional<Point> result, std::optional<recognition::PixelBuffer>&& pixels) {
     record_.took_ms = MsSince(start_);
     if constexpr (std::is_same_v<Point, game::GlyphHit>) {
       if (result) record_.found = result->at;
@@ -58,8 +60,8 @@ class GameScreen::Search {
                    result ? "found" : "not found", capture);
     }
     if (SearchHistory* history = screen_.history_.load()) {
-      // The capture's first pixel is the window's (x - 1, y - 1) corner.
-      if (pixels && !pixels->Empty()) record_.capture_id = history->AddCapture(r.x - 1, r.y - 1, std::move(*pixels));
+      if (pixels && !pixels->Empty())
+        record_.capture_id = history->AddCapture(frame_.left, frame_.top, std::move(*pixels));
       history->Add(std::move(record_));
     }
     return result;
@@ -70,6 +72,7 @@ class GameScreen::Search {
   const char* what_;
   Clock::time_point start_;
   double capture_ms_ = -1;
+  recognition::CaptureFrame frame_;
   SearchRecord record_;
 };
 
@@ -80,19 +83,18 @@ std::optional<GamePoint> GameScreen::FindGlyphTemplate(const char* what, const c
   // Window 0 would be the whole screen: before the game is found nothing is searched.
   if (Game() == 0) return std::nullopt;
   Search search(*this, what, kind, name, colour, region, order);
-  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-  std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
+  std::optional<recognition::PixelBuffer> pixels = search.Capture(region);
   std::optional<GamePoint> found;
   recognition::ResultPoint at;
   // Text drawn by the Flash player may show in the colour it draws rather than
   // the one asked; pictures are searched as they are (bitmaps come out exact).
   for (const int32_t c : recognition::LabelColours(colour)) {
-    if (pixels && recognition::FindGlyphInPixels(*pixels, tmpl, c, {}, order, &at)) {
-      found = GamePoint{at.x + r.x, at.y + r.y};
+    if (pixels && recognition::FindGlyphInPixels(*pixels, tmpl, c, {}, order, &at, search.Frame())) {
+      found = GamePoint{at.x, at.y};
       break;
     }
   }
-  return search.Done(found, std::move(pixels), r);
+  return search.Done(found, std::move(pixels));
 }
 
 std::optional<GamePoint> GameScreen::FindLabel(std::string_view text, game::Colour colour,
@@ -110,14 +112,13 @@ std::optional<GamePoint> GameScreen::FindPicture(std::string_view name, const Se
                                                  game::ScanOrder order) {
   if (Game() == 0) return std::nullopt;
   Search search(*this, "FindPicture", "picture", name, -1, region, order);
-  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-  std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
+  std::optional<recognition::PixelBuffer> pixels = search.Capture(region);
   std::optional<GamePoint> found;
   recognition::ResultPoint at;
   if (pixels && !pixels->Empty() &&
-      recognition::FindImageInPixels(*pixels, catalog_.Picture(name), r, order, &at))
+      recognition::FindImageInPixels(*pixels, catalog_.Picture(name), search.Frame(), order, &at))
     found = GamePoint{at.x, at.y};
-  return search.Done(found, std::move(pixels), r);
+  return search.Done(found, std::move(pixels));
 }
 
 std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
@@ -127,21 +128,21 @@ std::optional<game::GlyphHit> GameScreen::FindFirstGlyphInOneCapture(
   for (const game::GlyphSearch& s : searches) names += (names.empty() ? "" : "+") + std::string(s.name);
   Search search(*this, "FindFirstGlyphInOneCapture", "glyphs", names, searches[0].colour.value, region,
                 searches[0].order);
-  recognition::CaptureRegion r{region.x, region.y, region.width, region.height};
-  std::optional<recognition::PixelBuffer> pixels = search.Capture(r);
+  std::optional<recognition::PixelBuffer> pixels = search.Capture(region);
   std::optional<game::GlyphHit> hit;
   for (size_t i = 0; pixels && !hit && i < searches.size(); ++i) {
     const game::GlyphSearch& s = searches[i];
     const recognition::CaptureRegion within{s.within.x, s.within.y, s.within.width, s.within.height};
     recognition::ResultPoint at;
     for (const int32_t c : recognition::LabelColours(s.colour.value)) {
-      if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), c, within, s.order, &at)) {
-        hit = game::GlyphHit{i, {at.x + r.x, at.y + r.y}};
+      if (recognition::FindGlyphInPixels(*pixels, catalog_.Glyph(s.name), c, within, s.order, &at,
+                                         search.Frame())) {
+        hit = game::GlyphHit{i, {at.x, at.y}};
         break;
       }
     }
   }
-  return search.Done(hit, std::move(pixels), r);
+  return search.Done(hit, std::move(pixels));
 }
 
 void GameScreen::LeftClick(GamePoint at) { input_.LeftClick(Game(), {at.x, at.y}, 0); }

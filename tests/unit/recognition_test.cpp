@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/memory/block_fonts.h"
 #include "platform/memory/picture_capture.h"
 #include "recognition/glyph_search.h"
@@ -19,11 +21,14 @@ struct Frame {
   PixelBuffer p;
   Frame(int32_t w, int32_t h, uint32_t fill = 0x102030) : p{w, h, std::vector<uint32_t>(size_t(w) * h, fill & kPixelMask)} {}
   void Put(int32_t x, int32_t y, uint32_t v) { p.pixels[size_t(y) * p.width + x] = v & kPixelMask; }  // 0-based
-  // Draws `shape` (rows of '#' = colour, '.' = leave) with its top-left at 0-based (x, y).
-  void Draw(int32_t x, int32_t y, const std::vector<std::string>& shape, uint32_t colour) {
+  // Draws `shape` (rows of '#' = colour, '+' = other or leave, '.' = leave)
+  // with its top-left at 0-based (x, y).
+  void Draw(int32_t x, int32_t y, const std::vector<std::string>& shape, uint32_t colour,
+            std::optional<uint32_t> other = {}) {
     for (size_t r = 0; r < shape.size(); ++r)
       for (size_t c = 0; c < shape[r].size(); ++c)
-        if (shape[r][c] == '#') Put(x + int32_t(c), y + int32_t(r), colour);
+        if (shape[r][c] == '#' || (shape[r][c] == '+' && other))
+          Put(x + int32_t(c), y + int32_t(r), shape[r][c] == '#' ? colour : *other);
   }
 };
 
@@ -292,15 +297,8 @@ TEST(ImageSearch, FindsTheCentreInEveryOrderWithTolerance) {
   ImageTemplate t;
   ASSERT_TRUE(BuildImageTemplate(&t, Bmp(kButton, 0xC02020, 0xF0F0F0, 0x00FF00), Rgb(0, 255, 0)));
   Frame f(100, 80, 0x303030);
-  auto draw = [&](int32_t x, int32_t y, uint32_t ink) {
-    for (size_t r = 0; r < kButton.size(); ++r)
-      for (size_t c = 0; c < kButton[r].size(); ++c) {
-        const char ch = kButton[r][c];
-        if (ch != '.') f.Put(x + int32_t(c), y + int32_t(r), ch == '#' ? ink : 0xF0F0F0);
-      }
-  };
-  draw(10, 8, 0xC02020);
-  draw(70, 60, 0xC02020);
+  f.Draw(10, 8, kButton, 0xC02020, 0xF0F0F0);
+  f.Draw(70, 60, kButton, 0xC02020, 0xF0F0F0);
   const CaptureRegion region{1, 1, 100, 80};
   struct Case {
     int order;
@@ -333,6 +331,32 @@ TEST(ImageSearch, FindsTheCentreInEveryOrderWithTolerance) {
   r = {9, 9};
   EXPECT_FALSE(FindImageInPixels(far.p, t, {1, 1, 40, 20}, 1, &r));
   EXPECT_EQ(std::make_pair(r.x, r.y), std::make_pair(0, 0));
+}
+
+// Both searches report in their capture's frame: a capture of region
+// (x, y, ...) has its first pixel at window point (x - 1, y - 1). A label and
+// a picture centred on one window point come back there, the label 2 right of
+// and below the picture, wherever the region starts.
+TEST(SearchFrame, ALabelAndAPictureOnOneWindowPointComeBackTwoApartFromAnyOrigin) {
+  const GlyphTemplate label = TemplateOf(kGlyph);  // centred 2 right of and below its top-left
+  ImageTemplate picture;
+  ASSERT_TRUE(BuildImageTemplate(&picture, Bmp(kButton, 0xC02020, 0xF0F0F0, 0x00FF00), Rgb(0, 255, 0)));
+  ASSERT_EQ(std::make_pair(picture.cx, picture.cy), std::make_pair(4, 2));
+  const int32_t wx = 40, wy = 30;  // the window point both are centred on
+  const CaptureRegion regions[] = {{1, 1, 100, 80}, {12, 7, 60, 50}, {35, 22, 30, 20}};
+  for (const CaptureRegion& region : regions) {
+    SCOPED_TRACE(testing::Message() << "region from " << region.x << "," << region.y);
+    const int32_t col = wx - (region.x - 1), row = wy - (region.y - 1);  // their buffer pixel
+    Frame labels(region.width, region.height), pictures(region.width, region.height, 0x303030);
+    labels.Draw(col - 2, row - 2, kGlyph, 0xFF0000);
+    pictures.Draw(col - 4, row - 2, kButton, 0xC02020, 0xF0F0F0);
+    const CaptureFrame frame = CaptureFrame::Of(region);
+    ResultPoint at_label, at_picture;
+    ASSERT_TRUE(FindGlyphInPixels(labels.p, label, Rgb(255, 0, 0), {}, 1, &at_label, frame));
+    ASSERT_TRUE(FindImageInPixels(pictures.p, picture, frame, 1, &at_picture));
+    EXPECT_EQ(std::make_pair(at_picture.x, at_picture.y), std::make_pair(wx, wy));
+    EXPECT_EQ(std::make_pair(at_label.x, at_label.y), std::make_pair(wx + 2, wy + 2));
+  }
 }
 
 TEST(TextTemplate, RefusalsLinesUnderlineAndSolidShapes) {

@@ -7,14 +7,12 @@ namespace screen {
 
 namespace {
 
-// A glyph search over the whole shot, reported as a capture of the window
-// from (1, 1) reports it.
+// A glyph search over the whole shot, a capture of the window from (1, 1).
 bool FindGlyphIn(const recognition::PixelBuffer& shot, const recognition::GlyphTemplate& t,
                  recognition::ResultPoint* at) {
-  if (!recognition::FindGlyphInPixels(shot, t, -1, {}, recognition::kBottomUp, at)) return false;
-  at->x += 1;
-  at->y += 1;
-  return true;
+  const recognition::CaptureRegion whole{1, 1, shot.width, shot.height};
+  return recognition::FindGlyphInPixels(shot, t, -1, {}, recognition::kBottomUp, at,
+                                        recognition::CaptureFrame::Of(whole));
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ class InputFrames {
   static constexpr int kBoundMs = 200;
   // Frames the receiver renders after the input before a capture goes on. A
   // page that draws in its input handler shows the answer in the next one; the
-  // Flash player draws it on its own tick of the page's animation frames, so
-  // its picture of the answer reaches the view a frame later.
-  static constexpr uint64_t kFramesAfterInput = 2;
+  // Flash player takes the input on its own tick of the page's animation
+  // frames and draws the answer on that tick or the next, so its picture
+  // reaches the view up to two frames later. With two frames, one search in
+  // three or so after a click still saw the screen from before it while the
+  // machine was busy; with three, none did (about 75 ms a wait).
+  static constexpr uint64_t kFramesAfterInput = 3;
 
   // Any thread: input for the window `root` (a widget's own handle) was posted.
   void Posted(WindowHandle root);

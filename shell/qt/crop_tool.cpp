@@ -384,16 +384,14 @@ bool CropTool::Save() {
 std::optional<QPoint> CropTool::FindChosen(const recognition::PixelBuffer& pixels) const {
   const screen::CatalogPicture* p = CatalogEntry(chosen_);
   if (!p || pixels.Empty()) return std::nullopt;
+  // The pixels are a capture of the window from (1, 1).
+  const recognition::CaptureFrame frame = recognition::CaptureFrame::Of({1, 1, pixels.width, pixels.height});
   recognition::ResultPoint at;
-  if (p->glyph) {
-    if (!recognition::FindGlyphInPixels(pixels, catalog_.Glyph(p->name), -1, {}, recognition::kBottomUp, &at))
-      return std::nullopt;
-    // A glyph search reports within the buffer searched from (1, 1).
-    return QPoint(at.x + 1, at.y + 1);
-  }
-  if (!recognition::FindImageInPixels(pixels, catalog_.Picture(p->name), {1, 1, pixels.width, pixels.height},
-                                      recognition::kBottomUp, &at))
-    return std::nullopt;
+  const bool found =
+      p->glyph ? recognition::FindGlyphInPixels(pixels, catalog_.Glyph(p->name), -1, {}, recognition::kBottomUp, &at,
+                                                frame)
+               : recognition::FindImageInPixels(pixels, catalog_.Picture(p->name), frame, recognition::kBottomUp, &at);
+  if (!found) return std::nullopt;
   return QPoint(at.x, at.y);
 }
 

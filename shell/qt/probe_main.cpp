@@ -183,11 +183,9 @@ int main(int argc, char** argv) {
       return Usage("the label renders to nothing");
     // The game's Flash player may draw the text one lower in each channel.
     for (const int32_t c : recognition::LabelColours(*colour)) {
-      found = recognition::FindGlyphInPixels(pixels, t, c, {}, order, &at);
+      found = recognition::FindGlyphInPixels(pixels, t, c, {}, order, &at, recognition::CaptureFrame::Of(region));
       if (found) break;
     }
-    at.x += region.x;
-    at.y += region.y;
   } else if (cli.isSet("picture")) {
     const auto& t = catalog.Picture(cli.value("picture").toStdString());
     if (t.runs.empty()) return Usage("no such picture");

@@ -79,6 +79,13 @@ std::optional<char32_t> ThreeByteCodePoint(std::string_view s) {
          static_cast<char32_t>(s[2] & 0x3F);
 }
 
+// A Unicode tag character (U+E0000..U+E007F, four bytes F3 A0 80..81 xx),
+// which iconv drops without a word instead of reporting it unconvertible.
+bool IsTagCharacter(std::string_view s) {
+  return s.size() == 4 && static_cast<unsigned char>(s[0]) == 0xF3 && static_cast<unsigned char>(s[1]) == 0xA0 &&
+         (static_cast<unsigned char>(s[2]) & 0xFE) == 0x80;
+}
+
 std::string PuaToUtf8(char32_t c) {
   return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
           static_cast<char>(0x80 | (c & 0x3F))};
@@ -133,9 +140,12 @@ std::string Utf8ToGbk(std::string_view utf8) {
   size_t run = 0;  // where the text not yet converted starts
   for (size_t at = 0; at < utf8.size();) {
     const size_t width = Utf8Width(utf8.substr(at));
-    const std::optional<char32_t> c = ThreeByteCodePoint(utf8.substr(at, width));
+    const std::string_view character = utf8.substr(at, width);
+    const std::optional<char32_t> c = ThreeByteCodePoint(character);
     at += width;
-    if (std::optional<std::string> code = c ? PuaToUserCode(*c) : std::nullopt) {
+    std::optional<std::string> code = c ? PuaToUserCode(*c) : std::nullopt;
+    if (!code && IsTagCharacter(character)) code = "?";  // GBK has no tags; lost, it would shorten the text
+    if (code) {
       iconv.Append(utf8.substr(run, at - width - run), out);
       out.append(*code);
       run = at;

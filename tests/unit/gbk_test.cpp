@@ -34,6 +34,7 @@ TEST(Gbk, EncodesWhatGbkHoldsAndQuestionMarksTheRest) {
       {"\xE4\xBD" "出海啦", "?" + kSailing},
       {"\uE000出海啦\uE765", "\xAA\xA1" + kSailing + "\xA7\xA0"},
       {"\uE766\uFFFD", "??"},
+      {"a\U000E0001b\U000E007F", "a?b?"},  // tag characters, which iconv would drop unseen
   };
   for (const auto& [utf8, gbk] : cases) EXPECT_EQ(Utf8ToGbk(utf8), gbk) << utf8;
 }

@@ -15,6 +15,7 @@ using tasks::ChoreStates;
 using Rig = testing_rig::RigOf<ComposedGame>;
 using Step = void (*)(tasks::TaskContext&);
 using Strings = std::vector<std::string>;
+using testing_rig::StepCase;
 
 const Strings kScenes = {"main", "gold_mine"};
 
@@ -101,60 +102,38 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
 }
 
 TEST(GoldMine, OnlyTheGreenSweepClicksResourcesFirst) {
-  struct Case {
-    Step step;
-    int32_t state;
-    const char* screen;
-    Strings hits;
-  };
   const Strings area_change = {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"};
-  const Case cases[] = {
-      {tasks::GoldMineSweepGreen, 8, "main", {"资源"}},
-      {tasks::GoldMineSweepYellow, 2, "main", {}},
-      {tasks::GoldMineSweepRed, 10, "main", {}},
+  const StepCase cases[] = {
+      {.screen = "main", .state = 8, .hits = {"资源"}, .from = 8, .step = tasks::GoldMineSweepGreen},
+      {.screen = "main", .state = 2, .hits = {}, .from = 2, .step = tasks::GoldMineSweepYellow},
+      {.screen = "main", .state = 10, .hits = {}, .from = 10, .step = tasks::GoldMineSweepRed},
       // The map's own tab lies right of the area searched: the sweep goes on.
-      {tasks::GoldMineSweepGreen, 8, "mine_map", area_change},
+      {.screen = "mine_map", .state = 8, .hits = area_change, .from = 8, .step = tasks::GoldMineSweepGreen},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.state) + " " + c.screen);
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.states.GoldMineState = c.state;
-    auto ctx = rig.Context(&ChoreStates::GoldMineState);
-    c.step(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.GoldMineState, c.state);
-  }
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::GoldMineState}, cases);
 }
 
 TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
-  struct Case {
-    int kind;  // 组合框31's selection
-    Strings hits;
-    int32_t misses;
+  // 组合框31 chooses the kind; area 04 holds the player's yellow mine.
+  const StepCase cases[] = {
+      {.screen = "mine_map", .counters = {{"mine_area", 4}}, .state = 5,
+       .hits = {"own_yellow", "own_yellow", "own_yellow", "占领"}, .selections = {{"组合框31", 0}}},
+      {.screen = "mine_map", .counters = {{"mine_area", 4}}, .state = 5, .hits = {},
+       .selections = {{"组合框31", 1}}},  // no green mine in the first area
+      {.screen = "mine_map", .counters = {{"mine_area", 4}}, .state = 5, .hits = {},
+       .selections = {{"组合框31", -1}}},  // no kind chosen: no marker searched at all
   };
-  const Case cases[] = {
-      {0, {"own_yellow", "own_yellow", "own_yellow", "占领"}, 0},
-      {1, {}, 1},   // no green mine in the first area
-      {-1, {}, 1},  // no kind chosen: no marker searched at all
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    Rig rig(kScenes);
-    rig.game.Show("mine_map");
-    rig.game.SetCounter("mine_area", 4);
-    rig.panel.SetSelection("组合框31", c.kind);
-    rig.states.GoldRenewState = 5;
-    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
-    tasks::GoldRenewTake1(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.gold_mine.occupy_misses1, c.misses);
-    EXPECT_EQ(rig.states.GoldRenewState, 5);
+  // A tick without "占领" is a miss; the boxes of a taking are looked for every tick.
+  auto looked = [](Rig& rig, const StepCase& c) {
+    EXPECT_EQ(rig.states.gold_mine.occupy_misses1, c.hits.empty() ? 1 : 0);
     const Strings s = rig.game.Searches();
     EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const std::string& x) { return x.rfind("picture MineMark", 0) == 0; }),
-              c.kind < 0 ? 0 : 1);
+              c.selections.front().second < 0 ? 0 : 1);
     EXPECT_TRUE(Searched(rig.game, "label 确定") && Searched(rig.game, "label 跳过战斗") && Searched(rig.game, "label 占领"));
-  }
+  };
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 5, .step = tasks::GoldRenewTake1, .check = looked},
+      cases);
 }
 
 TEST(GoldMine, CountersGiveUpAtTheirLimits) {
@@ -199,51 +178,43 @@ TEST(GoldMine, CountersGiveUpAtTheirLimits) {
 }
 
 TEST(GoldMine, GiveUpAtTheLimitWithGiveUpShowingEndsWaiting) {
-  struct Case {
-    int area;  // 06 shows "放弃" in the second area's band
-    int32_t state, misses;
+  // Area 06 shows "放弃" in the second area's band; it is seen, not clicked.
+  const StepCase cases[] = {
+      {"mine_map", {{"mine_area", 6}}, 8, {}},
+      {"mine_map", {{"mine_area", 0}}, 12, {}},
   };
-  const Case cases[] = {{6, 8, 0}, {0, 12, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.area);
-    Rig rig(kScenes);
-    rig.game.Show("mine_map");
-    rig.game.SetCounter("mine_area", c.area);
-    rig.states.GoldRenewState = 13;
-    rig.states.gold_mine.give_up_misses = 6;
-    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
-    tasks::GoldRenewGiveUp(ctx);
-    EXPECT_EQ(rig.states.GoldRenewState, c.state);
-    EXPECT_EQ(rig.states.gold_mine.give_up_misses, c.misses);
-    EXPECT_TRUE(rig.game.Hits().empty()) << "\"放弃\" is not clicked";
-  }
+  // At the limit already: "放弃" seen ends the waiting without a miss, else one more miss.
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 13, .step = tasks::GoldRenewGiveUp,
+       .prepare = [](Rig& rig) { rig.states.gold_mine.give_up_misses = 6; },
+       .check = [](Rig& rig, const StepCase& c) {
+         EXPECT_EQ(rig.states.gold_mine.give_up_misses, c.state == 8 ? 0 : 1);
+       }},
+      cases);
 }
 
 TEST(GoldMine, ACountdownCountsOnlyInTheUpperBand) {
   // The lowest places at which each countdown still lies in the band above
   // the bottom 392 (first area) or 284 rows (second area), and one row lower.
-  struct Case {
-    Step step;
-    const char* picture;
-    int y;
-    int32_t from, to;
+  auto at = [](void (*step)(tasks::TaskContext&), const char* picture, int y, int32_t from, int32_t to) {
+    return StepCase{.screen = "mine_map", .state = to, .hits = {},
+                    .scene = std::string("picture ") + picture + " at=640," + std::to_string(y) + "\n",
+                    .from = from, .step = step};
   };
-  const Case cases[] = {
-      {tasks::GoldRenewCountdown1, "TimerMark0005", 197, 3, 4}, {tasks::GoldRenewCountdown1, "TimerMark0005", 198, 3, 6},
-      {tasks::GoldRenewCountdown1, "TimerMark0004", 196, 3, 4}, {tasks::GoldRenewCountdown1, "TimerMark0004", 197, 3, 6},
-      {tasks::GoldRenewCountdown2, "TimerMark0004", 304, 7, 10}, {tasks::GoldRenewCountdown2, "TimerMark0004", 305, 7, 13},
-      {tasks::GoldRenewCountdown2, "TimerMark0005", 305, 7, 10}, {tasks::GoldRenewCountdown2, "TimerMark0005", 306, 7, 13},
+  const auto first = tasks::GoldRenewCountdown1;
+  const auto second = tasks::GoldRenewCountdown2;
+  const StepCase cases[] = {
+      at(first, "TimerMark0005", 197, 3, 4),   at(first, "TimerMark0005", 198, 3, 6),
+      at(first, "TimerMark0004", 196, 3, 4),   at(first, "TimerMark0004", 197, 3, 6),
+      at(second, "TimerMark0004", 304, 7, 10), at(second, "TimerMark0004", 305, 7, 13),
+      at(second, "TimerMark0005", 305, 7, 10), at(second, "TimerMark0005", 306, 7, 13),
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.picture) + " at " + std::to_string(c.y));
-    Rig rig(kScenes, "screen mine_map\npicture " + std::string(c.picture) + " at=640," + std::to_string(c.y) + "\n");
-    rig.game.Show("mine_map");
-    rig.states.GoldRenewState = c.from;
-    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
-    c.step(ctx);
-    EXPECT_EQ(rig.states.GoldRenewState, c.to);
-    EXPECT_EQ(rig.game.Searches(), Strings{"glyphs TimerMark0005+TimerMark0004"}) << "one capture for both";
-  }
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState,
+       .check = [](Rig& rig, const StepCase&) {
+         EXPECT_EQ(rig.game.Searches(), Strings{"glyphs TimerMark0005+TimerMark0004"}) << "one capture for both";
+       }},
+      cases);
 }
 
 TEST(GoldMine, WholeRunsUnderTheRing) {

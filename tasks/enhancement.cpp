@@ -11,7 +11,6 @@ constexpr Target kEventList = Label("活动列表");
 constexpr Target kPartnerList = Label("伙伴列表");  // the title of the enhancement window's partner list
 constexpr Target kCooldownGreen = Label("强化冷却", palette::kOpenGreen);
 constexpr Target kCooldownRed = Label("强化冷却", palette::kCoolingRed);
-constexpr Target kConfirm = Label("确定");
 constexpr Target kSellingPrice = Label("装备卖出价格");
 constexpr GamePoint kEnhanceControl{17, 36};  // from "装备卖出价格"
 

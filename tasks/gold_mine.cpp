@@ -16,10 +16,8 @@ constexpr Target kGoToArea = Label("转到区域");
 constexpr Target kResources = Label("资源", palette::kTownYellow);
 constexpr Target kOccupy = Label("占领", palette::kActionOrange);
 constexpr Target kOccupyAny = Label("占领");
-constexpr Target kConfirm = Label("确定");
 constexpr Target kSkipBattle = Label("跳过战斗");
-constexpr Target kYes = Label("是", palette::kActionOrange);
-constexpr Target kYesAny = Label("是");
+constexpr Target kOrangeYes = Label("是", palette::kActionOrange);
 constexpr Target kGiveUp = Label("放弃");
 constexpr Target kUnownedMine = Picture("UnownedMineMark");
 constexpr Target kCountdowns[] = {GlyphPicture("TimerMark0005"), GlyphPicture("TimerMark0004")};
@@ -117,16 +115,6 @@ void GoToArea(TaskContext& ctx, GamePoint go_to_area, std::string_view area) {
   ctx.game.LeftClick(go_to_area);
 }
 
-// The map open moves on; else "资源" opens it.
-template <class State>
-void OpenMap(TaskContext& ctx, std::atomic<int32_t>& own, State open) {
-  if (Find(ctx, kGoToArea, kGameWindow)) {
-    Go(own, open);
-    return;
-  }
-  ClickFound(ctx, kResources, {}, kGameWindow);
-}
-
 void SweepAreas(TaskContext& ctx, const Sweep& sweep) {
   Counter& changes = ctx.states.gold_mine.*sweep.changes;
   const std::string_view area = TableAt<const char*>(kAreaTexts, changes, "");
@@ -184,7 +172,7 @@ void AnswerPrompt(TaskContext& ctx, const RenewArea& a) {
     FallBack(ctx);
     return;
   }
-  if (ClickFound(ctx, kYesAny, {}, a.prompt)) {
+  if (ClickFound(ctx, kYes, {}, a.prompt)) {
     Go(ctx.states.GoldRenewState, a.take_state);
     tries = 0;
   } else if (ClickFound(ctx, kGiveUp, {}, a.prompt)) {
@@ -224,8 +212,15 @@ void GoldRenewFresh(TaskContext& ctx) {
                  &c.renew_waits, &c.give_up_misses});
 }
 
-void GoldMineOpenMap(TaskContext& ctx) { OpenMap(ctx, ctx.states.GoldMineState, S::kSweepYellow); }
-void GoldRenewOpenMap(TaskContext& ctx) { OpenMap(ctx, ctx.states.GoldRenewState, R::kGoToArea1); }
+void GoldMineOpenMap(TaskContext& ctx) {
+  if (OpenWindow(ctx, kGoToArea, kResources, kGameWindow) == WindowSeen::kOpen)
+    Go(ctx.states.GoldMineState, S::kSweepYellow);
+}
+
+void GoldRenewOpenMap(TaskContext& ctx) {
+  if (OpenWindow(ctx, kGoToArea, kResources, kGameWindow) == WindowSeen::kOpen)
+    Go(ctx.states.GoldRenewState, R::kGoToArea1);
+}
 
 void GoldMineSweepYellow(TaskContext& ctx) { SweepAreas(ctx, kYellowSweep); }
 
@@ -245,7 +240,7 @@ void GoldMineTakeMine(TaskContext& ctx) {
   Counter& looked = ctx.states.gold_mine.unowned_looks;
   ClickFound(ctx, kConfirm, {}, kByColumns);
   ClickFound(ctx, kSkipBattle, {}, kByColumns);
-  if (ClickFound(ctx, kYes, {}, kByColumns)) {
+  if (ClickFound(ctx, kOrangeYes, {}, kByColumns)) {
     Go(ctx.states.GoldMineState, S::kFinish);
     looked = 0;
     return;

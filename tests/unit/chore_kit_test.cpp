@@ -193,6 +193,34 @@ TEST(ChoreKit, ClickEachFoundClicksEveryOneFoundInTheListsOrder) {
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"first", "second"}));
 }
 
+TEST(ChoreKit, OpenWindowSeesItOpenOrClicksItsWayIn) {
+  // "主船" stands for what shows in the open window, "确定" for its way in.
+  Rig rig(std::vector<std::string>{"main"},
+          "screen way over=sea\nlabel 确定 colour=255,255,255 at=300,300 name=way_in\non click way_in go=main\n"
+          "screen both over=main\nlabel 确定 colour=255,255,255 at=300,300 name=way_in\n"
+          "screen neither over=sea\n");
+  using Strings = std::vector<std::string>;
+  struct Case {
+    const char* screen;
+    tasks::WindowSeen seen;
+    Strings hits, searches;
+  };
+  const Strings open_only = {"label 主船"}, open_then_way_in = {"label 主船", "label 确定"};
+  const Case cases[] = {{"main", tasks::WindowSeen::kOpen, {}, open_only},
+                        {"both", tasks::WindowSeen::kOpen, {}, open_only},  // open: its way in is not looked for
+                        {"way", tasks::WindowSeen::kOpening, {"way_in"}, open_then_way_in},
+                        {"neither", tasks::WindowSeen::kNoWayIn, {}, open_then_way_in}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    rig.game.ForgetRecords();
+    rig.game.Show(c.screen);
+    auto ctx = rig.Context();
+    EXPECT_EQ(tasks::OpenWindow(ctx, tasks::Label("主船"), tasks::kConfirm, tasks::kGameWindow), c.seen);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.game.Searches(), c.searches);
+  }
+}
+
 // A routine shared by several states: notes the state it was given.
 void NoteState(tasks::TaskContext& ctx, int32_t state) { ctx.states.CabinState = state * 10; }
 

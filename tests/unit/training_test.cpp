@@ -22,6 +22,23 @@ const std::vector<tasks::StateField> kRows = {&ChoreStates::TrainRow1State, &Cho
                                               &ChoreStates::TrainRow3State, &ChoreStates::TrainRow4State,
                                               &ChoreStates::TrainRow5State, &ChoreStates::TrainRow6State};
 
+TEST(Training, OpenListSeesTheRoomOrClicksTheWayInOrEndsEveryRow) {
+  const StepCase cases[] = {
+      {"training", {}, 2, {}, "", Lines{"        打开训练列表"}},  // the room is open: every row on to 2
+      {"main", {}, 1, {"训练"}, "", Lines{}},                     // the green way in opens it
+      {"sea", {}, 6, {}, "", Lines{}},                             // neither: every row is done
+  };
+  // Row 1 runs the step; every row moves with it.
+  auto every_row = [](Rig& rig, const StepCase& c) {
+    for (auto row : kRows) EXPECT_EQ(rig.states.*row, c.state);
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::TrainRow1State, .from = 1,
+                             .step = tasks::TrainOpenList, .row = 1,
+                             .prepare = [](Rig& rig) { for (auto row : kRows) rig.states.*row = 1; },
+                             .check = every_row},
+                            cases);
+}
+
 TEST(Training, PartnerModeAndDurationOfARow) {
   // Each row reads its own combo boxes; only row 1 tells its choices.
   // Nothing chosen (row 2): the list's title itself, no mode, the lowest duration.

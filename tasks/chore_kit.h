@@ -192,11 +192,12 @@ void AllRows(TaskContext& ctx, const Row (&rows)[N], State Row::*each) {
 }
 
 // A table of rows one per state of a routine several states share: the row
-// whose `state` is `state`; nullptr when none is.
+// whose `state` is `state`; nullptr when none is. A row that serves several
+// routines names its state for each in a field of its own: `which` picks it.
 template <class Row, size_t N, class State>
-const Row* RowAt(const Row (&rows)[N], State state) {
+const Row* RowAt(const Row (&rows)[N], State state, State Row::*which = &Row::state) {
   for (const Row& row : rows)
-    if (row.state == state) return &row;
+    if (row.*which == state) return &row;
   return nullptr;
 }
 

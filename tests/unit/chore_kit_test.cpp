@@ -221,6 +221,22 @@ TEST(ChoreKit, OpenWindowSeesItOpenOrClicksItsWayIn) {
   }
 }
 
+TEST(ChoreKit, RowAtFindsTheRowOfAStateInTheFieldAsked) {
+  // Rows that serve two routines, each with a state of its own.
+  struct Row {
+    int state;
+    int other;
+    const char* name;
+  };
+  constexpr Row kRows[] = {{1, 5, "first"}, {2, 6, "second"}};
+  ASSERT_TRUE(tasks::RowAt(kRows, 2));
+  EXPECT_STREQ(tasks::RowAt(kRows, 2)->name, "second");
+  ASSERT_TRUE(tasks::RowAt(kRows, 5, &Row::other));
+  EXPECT_STREQ(tasks::RowAt(kRows, 5, &Row::other)->name, "first");
+  EXPECT_FALSE(tasks::RowAt(kRows, 5)) << "5 is no row's own state";
+  EXPECT_FALSE(tasks::RowAt(kRows, 2, &Row::other));
+}
+
 // A routine shared by several states: notes the state it was given.
 void NoteState(tasks::TaskContext& ctx, int32_t state) { ctx.states.CabinState = state * 10; }
 

@@ -7,6 +7,7 @@
 #include "composed_game.h"
 #include "rig.h"
 #include "step_cases.h"
+#include "tasks/chore_kit.h"
 
 namespace {
 
@@ -16,8 +17,23 @@ using Rig = testing_rig::RigOf<ComposedGame>;
 using Step = void (*)(tasks::TaskContext&);
 using Strings = std::vector<std::string>;
 using testing_rig::StepCase;
+using M = tasks::GoldMineStep;
+using R = tasks::GoldRenewStep;
 
 const Strings kScenes = {"main", "gold_mine"};
+
+// The steps made of routines several states share, as the drivers' tables run them.
+constexpr Step kSweepYellow = tasks::StepAt<tasks::GoldMineSweepAt, M::kSweepYellow>;
+constexpr Step kSweepGreen = tasks::StepAt<tasks::GoldMineSweepAt, M::kSweepGreen>;
+constexpr Step kSweepRed = tasks::StepAt<tasks::GoldMineSweepAt, M::kSweepRed>;
+constexpr Step kReopenAfterYellow = tasks::StepAt<tasks::GoldMineReopenAt, M::kReopenAfterYellow>;
+constexpr Step kReopenAfterGreen = tasks::StepAt<tasks::GoldMineReopenAt, M::kReopenAfterGreen>;
+constexpr Step kCountdown1 = tasks::StepAt<tasks::GoldRenewCountdownAt, R::kCountdown1>;
+constexpr Step kCountdown2 = tasks::StepAt<tasks::GoldRenewCountdownAt, R::kCountdown2>;
+constexpr Step kAnswer1 = tasks::StepAt<tasks::GoldRenewAnswerAt, R::kAnswer1>;
+constexpr Step kAnswer2 = tasks::StepAt<tasks::GoldRenewAnswerAt, R::kAnswer2>;
+constexpr Step kTake1 = tasks::StepAt<tasks::GoldRenewTakeAt, R::kTake1>;
+constexpr Step kTake2 = tasks::StepAt<tasks::GoldRenewTakeAt, R::kTake2>;
 
 // The texts typed into the area box, one per area change: the keys between
 // the double click into the box and the click on "转到区域".
@@ -49,9 +65,9 @@ TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
     int32_t state, exit;
   };
   const Case cases[] = {
-      {tasks::GoldMineSweepYellow, &ChoreStates::GoldMine::yellow_areas, 2, 7},
-      {tasks::GoldMineSweepGreen, &ChoreStates::GoldMine::green_areas, 8, 9},
-      {tasks::GoldMineSweepRed, &ChoreStates::GoldMine::red_areas, 10, 3},
+      {kSweepYellow, &ChoreStates::GoldMine::yellow_areas, 2, 7},
+      {kSweepGreen, &ChoreStates::GoldMine::green_areas, 8, 9},
+      {kSweepRed, &ChoreStates::GoldMine::red_areas, 10, 3},
   };
   Strings areas = {""};
   for (int n = 1; n <= 10; ++n) areas.push_back((n < 10 ? "0" : "") + std::to_string(n));
@@ -86,7 +102,7 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
   testing_rig::RunStepCases({.scenes = kScenes,
                              .extra = "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
                                       "label 占领 colour=255,255,255 at=150,240\n",  // white: not the one to take
-                             .state = &ChoreStates::GoldMineState, .from = 2, .step = tasks::GoldMineSweepYellow,
+                             .state = &ChoreStates::GoldMineState, .from = 2, .step = kSweepYellow,
                              .check = changes},
                             cases);
   // The double click opened the mine; its "占领" is the next tick's.
@@ -95,8 +111,8 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
   rig.game.SetCounter("mine_area", 2);
   rig.states.GoldMineState = 2;
   auto ctx = rig.Context(&ChoreStates::GoldMineState);
-  tasks::GoldMineSweepYellow(ctx);
-  tasks::GoldMineSweepYellow(ctx);
+  kSweepYellow(ctx);
+  kSweepYellow(ctx);
   EXPECT_EQ(rig.game.Shown(), "mine_battle");
   EXPECT_EQ(rig.states.GoldMineState, 5);
 }
@@ -104,13 +120,41 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
 TEST(GoldMine, OnlyTheGreenSweepClicksResourcesFirst) {
   const Strings area_change = {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"};
   const StepCase cases[] = {
-      {.screen = "main", .state = 8, .hits = {"资源"}, .from = 8, .step = tasks::GoldMineSweepGreen},
-      {.screen = "main", .state = 2, .hits = {}, .from = 2, .step = tasks::GoldMineSweepYellow},
-      {.screen = "main", .state = 10, .hits = {}, .from = 10, .step = tasks::GoldMineSweepRed},
+      {.screen = "main", .state = 8, .hits = {"资源"}, .from = 8, .step = kSweepGreen},
+      {.screen = "main", .state = 2, .hits = {}, .from = 2, .step = kSweepYellow},
+      {.screen = "main", .state = 10, .hits = {}, .from = 10, .step = kSweepRed},
       // The map's own tab lies right of the area searched: the sweep goes on.
-      {.screen = "mine_map", .state = 8, .hits = area_change, .from = 8, .step = tasks::GoldMineSweepGreen},
+      {.screen = "mine_map", .state = 8, .hits = area_change, .from = 8, .step = kSweepGreen},
   };
   testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::GoldMineState}, cases);
+}
+
+TEST(GoldMine, AReopeningClearsTheLeftoversAndStartsTheNextSweep) {
+  const StepCase cases[] = {
+      {.screen = "main", .state = 8, .hits = {"资源"}, .from = 7, .step = kReopenAfterYellow},
+      {.screen = "main", .state = 10, .hits = {"资源"}, .from = 9, .step = kReopenAfterGreen},
+      // The notice's zero digit closes it and the map; then "资源" shows.
+      {.screen = "mine_done", .state = 8, .hits = {"zero", "资源"}, .from = 7, .step = kReopenAfterYellow},
+      {.screen = "sea", .state = 9, .hits = {}, .from = 9, .step = kReopenAfterGreen},  // no "资源" yet: again
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::GoldMineState}, cases);
+}
+
+TEST(GoldMine, ThePromptIsLookedForOnlyInItsAreasBand) {
+  // The first area's band ends above y 209, the second's above y 317.
+  auto at = [](Step step, const char* label, int y, int32_t from, int32_t to, Strings hits) {
+    return StepCase{.screen = "mine_map", .state = to, .hits = hits,
+                    .scene = std::string("label ") + label + " colour=255,255,255 at=240," + std::to_string(y) +
+                             " name=prompt\n",
+                    .from = from, .step = step};
+  };
+  const StepCase cases[] = {
+      at(kAnswer1, "是", 190, 4, 5, {"prompt"}),  at(kAnswer1, "是", 250, 4, 4, {}),
+      at(kAnswer2, "是", 250, 10, 11, {"prompt"}), at(kAnswer2, "是", 350, 10, 10, {}),
+      at(tasks::GoldRenewGiveUp, "放弃", 250, 13, 8, {}), at(tasks::GoldRenewGiveUp, "放弃", 350, 13, 13, {}),
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState},
+                            cases);
 }
 
 TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
@@ -132,7 +176,7 @@ TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
     EXPECT_TRUE(Searched(rig.game, "label 确定") && Searched(rig.game, "label 跳过战斗") && Searched(rig.game, "label 占领"));
   };
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 5, .step = tasks::GoldRenewTake1, .check = looked},
+      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 5, .step = kTake1, .check = looked},
       cases);
 }
 
@@ -151,10 +195,10 @@ TEST(GoldMine, CountersGiveUpAtTheirLimits) {
   using G = ChoreStates::GoldMine;
   const Case cases[] = {
       {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::unowned_looks, 16, 3, 0},
-      {tasks::GoldRenewAnswer1, &S::GoldRenewState, 4, &G::answer_waits1, 6, 12, 0},
-      {tasks::GoldRenewAnswer2, &S::GoldRenewState, 10, &G::answer_waits2, 6, 12, 0},
-      {tasks::GoldRenewTake1, &S::GoldRenewState, 5, &G::occupy_misses1, 8, 12, 0},
-      {tasks::GoldRenewTake2, &S::GoldRenewState, 11, &G::occupy_misses2, 8, 12, 0},
+      {kAnswer1, &S::GoldRenewState, 4, &G::answer_waits1, 6, 12, 0},
+      {kAnswer2, &S::GoldRenewState, 10, &G::answer_waits2, 6, 12, 0},
+      {kTake1, &S::GoldRenewState, 5, &G::occupy_misses1, 8, 12, 0},
+      {kTake2, &S::GoldRenewState, 11, &G::occupy_misses2, 8, 12, 0},
       {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::renew_waits, 6, 9, 0},
       {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::give_up_misses, 7, 12, 1},
   };
@@ -196,18 +240,16 @@ TEST(GoldMine, GiveUpAtTheLimitWithGiveUpShowingEndsWaiting) {
 TEST(GoldMine, ACountdownCountsOnlyInTheUpperBand) {
   // The lowest places at which each countdown still lies in the band above
   // the bottom 392 (first area) or 284 rows (second area), and one row lower.
-  auto at = [](void (*step)(tasks::TaskContext&), const char* picture, int y, int32_t from, int32_t to) {
+  auto at = [](Step step, const char* picture, int y, int32_t from, int32_t to) {
     return StepCase{.screen = "mine_map", .state = to, .hits = {},
                     .scene = std::string("picture ") + picture + " at=640," + std::to_string(y) + "\n",
                     .from = from, .step = step};
   };
-  const auto first = tasks::GoldRenewCountdown1;
-  const auto second = tasks::GoldRenewCountdown2;
   const StepCase cases[] = {
-      at(first, "TimerMark0005", 197, 3, 4),   at(first, "TimerMark0005", 198, 3, 6),
-      at(first, "TimerMark0004", 196, 3, 4),   at(first, "TimerMark0004", 197, 3, 6),
-      at(second, "TimerMark0004", 304, 7, 10), at(second, "TimerMark0004", 305, 7, 13),
-      at(second, "TimerMark0005", 305, 7, 10), at(second, "TimerMark0005", 306, 7, 13),
+      at(kCountdown1, "TimerMark0005", 197, 3, 4),  at(kCountdown1, "TimerMark0005", 198, 3, 6),
+      at(kCountdown1, "TimerMark0004", 196, 3, 4),  at(kCountdown1, "TimerMark0004", 197, 3, 6),
+      at(kCountdown2, "TimerMark0004", 304, 7, 10), at(kCountdown2, "TimerMark0004", 305, 7, 13),
+      at(kCountdown2, "TimerMark0005", 305, 7, 10), at(kCountdown2, "TimerMark0005", 306, 7, 13),
   };
   testing_rig::RunStepCases(
       {.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState,

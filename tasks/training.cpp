@@ -58,26 +58,23 @@ void LogFirstRow(TaskContext& ctx, const char* action) {
 }
 
 using S = TrainStep;
-constexpr StepRow<S> kRowSteps[] = {
+constexpr StepRow<S> kEveryRowSteps[] = {
     {.state = S::kOpenList, .run = TrainOpenList},
     {.state = S::kSelectPartner, .run = TrainSelectPartner},
     {.state = S::kSelectMode, .run = TrainSelectMode},
     {.state = S::kSelectDuration, .run = TrainSelectDuration},
     {.state = S::kFinish, .run = TrainFinish},
+};
+constexpr StepRow<S> kRowEnd[] = {
     {.state = S::kRowDone, .role = StateRole::HandOver},
     {.state = S::kIdle, .role = StateRole::Idle},
 };
-constexpr StepRow<S> kLastRowSteps[] = {
-    {.state = S::kOpenList, .run = TrainOpenList},
-    {.state = S::kSelectPartner, .run = TrainSelectPartner},
-    {.state = S::kSelectMode, .run = TrainSelectMode},
-    {.state = S::kSelectDuration, .run = TrainSelectDuration},
-    {.state = S::kFinish, .run = TrainFinish},
+constexpr StepRow<S> kLastRowEnd[] = {
     {.state = S::kRowDone, .run = CloseOpenWindows},
     {.state = S::kLastRowHandOver, .role = StateRole::HandOver},
 };
-constexpr auto kRowTable = StateTable(kRowSteps);
-constexpr auto kLastRowTable = StateTable(kLastRowSteps);
+constexpr auto kRowTable = StateTable(kEveryRowSteps, kRowEnd);
+constexpr auto kLastRowTable = StateTable(kEveryRowSteps, kLastRowEnd);
 
 }  // namespace
 

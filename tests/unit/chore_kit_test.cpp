@@ -237,6 +237,25 @@ TEST(ChoreKit, RowAtFindsTheRowOfAStateInTheFieldAsked) {
   EXPECT_FALSE(tasks::RowAt(kRows, 2, &Row::other));
 }
 
+void StepA(tasks::TaskContext&) {}
+void StepB(tasks::TaskContext&) {}
+
+TEST(ChoreKit, ARowDriversTableIsTheSharedStepsThenItsOwnStates) {
+  enum class Step : int32_t { kA = 1, kB, kHandOver, kIdle };
+  constexpr tasks::StepRow<Step> kShared[] = {{.state = Step::kA, .run = StepA}, {.state = Step::kB, .run = StepB}};
+  constexpr tasks::StepRow<Step> kOwn[] = {{.state = Step::kHandOver, .role = tasks::StateRole::HandOver},
+                                           {.state = Step::kIdle, .role = tasks::StateRole::Idle}};
+  constexpr auto kTable = tasks::StateTable(kShared, kOwn);
+  ASSERT_EQ(kTable.size(), 4u);
+  const std::vector<int32_t> states = {kTable[0].state, kTable[1].state, kTable[2].state, kTable[3].state};
+  EXPECT_EQ(states, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(kTable[0].step, StepA);
+  EXPECT_EQ(kTable[1].step, StepB);
+  EXPECT_EQ(kTable[2].role, tasks::StateRole::HandOver);
+  EXPECT_EQ(kTable[3].role, tasks::StateRole::Idle);
+  EXPECT_EQ(kTable[3].step, nullptr);
+}
+
 // A routine shared by several states: notes the state it was given.
 void NoteState(tasks::TaskContext& ctx, int32_t state) { ctx.states.CabinState = state * 10; }
 

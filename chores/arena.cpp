@@ -8,7 +8,6 @@ namespace {
 
 constexpr Target kMyRank = Label("我的排名");
 constexpr Target kCooldown = Label("竞技冷却", palette::kOpenGreen);  // the green one: the arena is open to enter
-constexpr Target kConfirm = Label("确定");
 
 // The panel's arena units.
 constexpr const char* kCountRuns = "选择框17";  // "是否需要记次运行": apply the run limit

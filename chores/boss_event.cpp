@@ -11,10 +11,8 @@ namespace {
 constexpr Target kEventList = Label("活动列表");
 constexpr Target kJoin = Label("参与活动");
 constexpr Target kReviveCooldown = Label("复活冷却中");
-constexpr Target kYes = Label("是");
 constexpr Target kParticipants = Label("活动参与人数");
 constexpr Target kBattleOver = Label("击退战已结束");
-constexpr Target kConfirm = Label("确定");
 constexpr Target kEntryMarks[] = {Picture("EventEntryMark1"), Picture("EventEntryMark2")};
 constexpr Target kAutoBattleFrame = Picture("EventFrameMark");
 constexpr Target kReviveNow = Picture("NowMark");

@@ -11,7 +11,6 @@ constexpr Target kEventList = Label("活动列表");
 constexpr Target kPartnerList = Label("伙伴列表");  // the title of the enhancement window's partner list
 constexpr Target kCooldownGreen = Label("强化冷却", palette::kOpenGreen);
 constexpr Target kCooldownRed = Label("强化冷却", palette::kCoolingRed);
-constexpr Target kConfirm = Label("确定");
 constexpr Target kSellingPrice = Label("装备卖出价格");
 constexpr GamePoint kEnhanceControl{17, 36};  // from "装备卖出价格"
 
@@ -49,25 +48,20 @@ constexpr EnhanceRow kRows[] = {
     {&ChoreStates::EnhanceRow4State, "组合框9", "组合框8", "编辑框8", "标签27", &E::row4, S::kLastRowClose},
 };
 
-constexpr StepRow<S> kRowSteps[] = {
+constexpr StepRow<S> kEveryRowSteps[] = {
     {.state = S::kOpenList, .run = EnhanceOpenList},
     {.state = S::kSelectCharacter, .run = EnhanceSelectCharacter},
     {.state = S::kSelectEquipment, .run = EnhanceSelectEquipment},
     {.state = S::kEnhance, .run = Enhance},
     {.state = S::kHandOver, .role = StateRole::HandOver},
-    {.state = S::kIdle, .role = StateRole::Idle},
 };
-constexpr StepRow<S> kLastRowSteps[] = {
-    {.state = S::kOpenList, .run = EnhanceOpenList},
-    {.state = S::kSelectCharacter, .run = EnhanceSelectCharacter},
-    {.state = S::kSelectEquipment, .run = EnhanceSelectEquipment},
-    {.state = S::kEnhance, .run = Enhance},
-    {.state = S::kHandOver, .role = StateRole::HandOver},
+constexpr StepRow<S> kRowEnd[] = {{.state = S::kIdle, .role = StateRole::Idle}};
+constexpr StepRow<S> kLastRowEnd[] = {
     {.state = S::kLastRowClose, .run = CloseOpenWindows},
     {.state = S::kLastRowIdle, .role = StateRole::Idle},
 };
-constexpr auto kRowTable = StateTable(kRowSteps);
-constexpr auto kLastRowTable = StateTable(kLastRowSteps);
+constexpr auto kRowTable = StateTable(kEveryRowSteps, kRowEnd);
+constexpr auto kLastRowTable = StateTable(kEveryRowSteps, kLastRowEnd);
 
 }  // namespace
 

@@ -16,10 +16,8 @@ constexpr Target kGoToArea = Label("转到区域");
 constexpr Target kResources = Label("资源", palette::kTownYellow);
 constexpr Target kOccupy = Label("占领", palette::kActionOrange);
 constexpr Target kOccupyAny = Label("占领");
-constexpr Target kConfirm = Label("确定");
 constexpr Target kSkipBattle = Label("跳过战斗");
-constexpr Target kYes = Label("是", palette::kActionOrange);
-constexpr Target kYesAny = Label("是");
+constexpr Target kOrangeYes = Label("是", palette::kActionOrange);
 constexpr Target kGiveUp = Label("放弃");
 constexpr Target kUnownedMine = Picture("UnownedMineMark");
 constexpr Target kCountdowns[] = {GlyphPicture("TimerMark0005"), GlyphPicture("TimerMark0004")};
@@ -44,35 +42,59 @@ constexpr const char* kAreaTexts[] = {"", "01", "02", "03", "04", "05", "06", "0
 constexpr int32_t kSweepChanges = 11;
 constexpr int32_t kUnownedMineTicks = 16;
 
+// The sweeps, one per kind of mine: the state that sweeps, its count of area
+// changes, the kind's marker and the state after the last area. The green
+// sweep first clicks a "资源" it sees: the map may not have opened from the
+// last click yet.
 struct Sweep {
+  GoldMineStep state;
   Counter Counters::*changes;
   Target mine;
-  GoldMineStep exit;  // the state after the last area
+  GoldMineStep exit;
+  bool resources_first = false;
 };
-constexpr Sweep kYellowSweep{&Counters::yellow_areas, kMineKinds[0], S::kReopenAfterYellow};
-constexpr Sweep kGreenSweep{&Counters::green_areas, kMineKinds[1], S::kReopenAfterGreen};
-constexpr Sweep kRedSweep{&Counters::red_areas, kMineKinds[2], S::kFinish};
+constexpr Sweep kSweeps[] = {
+    {S::kSweepYellow, &Counters::yellow_areas, kMineKinds[0], S::kReopenAfterYellow},
+    {S::kSweepGreen, &Counters::green_areas, kMineKinds[1], S::kReopenAfterGreen, true},
+    {S::kSweepRed, &Counters::red_areas, kMineKinds[2], S::kFinish},
+};
+// The reopenings of the map between the sweeps, and the sweep each starts.
+struct Reopening {
+  GoldMineStep state;
+  GoldMineStep next;
+};
+constexpr Reopening kReopenings[] = {
+    {S::kReopenAfterYellow, S::kSweepGreen},
+    {S::kReopenAfterGreen, S::kSweepRed},
+};
 
-// The renew mode's two areas: the units naming them, the band their
-// countdown and prompt show in, their counters and states.
+// The renew mode's two areas: each area's states, the units naming it, the
+// band its countdown and prompt show in, its counters, and where it is left
+// for when it is not visited or shows no countdown.
 struct RenewArea {
+  GoldRenewStep go_to, countdown, answer, take;
   const char* visit;  // check box: visit the area
   const char* area;   // edit box: the area's text
   const char* kind;   // combo box: the kind of mine to take
-  Where countdown;    // rows top to bottom
+  Where band;         // rows top to bottom
   Where prompt;       // the same band, rows bottom to top
   Counter Counters::*answers;
   Counter Counters::*occupies;
-  GoldRenewStep unvisited, countdown_state, answer_state, take_state, no_countdown;
+  GoldRenewStep unvisited, no_countdown;
 };
-constexpr RenewArea kFirstArea{
-    "选择框20", "编辑框19", "组合框31", InGameWindow(-1, -392, kTopDown), InGameWindow(-1, -392, kBottomUp),
-    &Counters::answer_waits1, &Counters::occupy_misses1,
-    R::kGoToArea2, R::kCountdown1, R::kAnswer1, R::kTake1, R::kGoToArea2};
-constexpr RenewArea kSecondArea{
-    "选择框21", "编辑框20", "组合框32", InGameWindow(-1, -284, kTopDown), InGameWindow(-1, -284, kBottomUp),
-    &Counters::answer_waits2, &Counters::occupy_misses2,
-    R::kWait, R::kCountdown2, R::kAnswer2, R::kTake2, R::kGiveUp};
+constexpr Where kSecondPrompt = InGameWindow(-1, -284, kBottomUp);
+constexpr RenewArea kAreas[] = {
+    {.go_to = R::kGoToArea1, .countdown = R::kCountdown1, .answer = R::kAnswer1, .take = R::kTake1,
+     .visit = "选择框20", .area = "编辑框19", .kind = "组合框31",
+     .band = InGameWindow(-1, -392, kTopDown), .prompt = InGameWindow(-1, -392, kBottomUp),
+     .answers = &Counters::answer_waits1, .occupies = &Counters::occupy_misses1,
+     .unvisited = R::kGoToArea2, .no_countdown = R::kGoToArea2},
+    {.go_to = R::kGoToArea2, .countdown = R::kCountdown2, .answer = R::kAnswer2, .take = R::kTake2,
+     .visit = "选择框21", .area = "编辑框20", .kind = "组合框32",
+     .band = InGameWindow(-1, -284, kTopDown), .prompt = kSecondPrompt,
+     .answers = &Counters::answer_waits2, .occupies = &Counters::occupy_misses2,
+     .unvisited = R::kWait, .no_countdown = R::kGiveUp},
+};
 constexpr int32_t kAnswerTicks = 5;
 constexpr int32_t kTakeTicks = 8;
 constexpr int32_t kWaitTicks = 6;
@@ -80,28 +102,28 @@ constexpr int32_t kGiveUpTicks = 6;
 
 constexpr StepRow<S> kOccupySteps[] = {
     {.state = S::kOpenMap, .run = GoldMineOpenMap},
-    {.state = S::kSweepYellow, .run = GoldMineSweepYellow},
+    {.state = S::kSweepYellow, .run = StepAt<GoldMineSweepAt, S::kSweepYellow>},
     {.state = S::kFinish, .run = GoldMineFinish},
     {.state = S::kHandOver, .role = StateRole::HandOver},
     {.state = S::kTakeMine, .run = GoldMineTakeMine},
     {.state = S::kIdle, .role = StateRole::Idle},
-    {.state = S::kReopenAfterYellow, .run = GoldMineReopenAfterYellow},
-    {.state = S::kSweepGreen, .run = GoldMineSweepGreen},
-    {.state = S::kReopenAfterGreen, .run = GoldMineReopenAfterGreen},
-    {.state = S::kSweepRed, .run = GoldMineSweepRed},
+    {.state = S::kReopenAfterYellow, .run = StepAt<GoldMineReopenAt, S::kReopenAfterYellow>},
+    {.state = S::kSweepGreen, .run = StepAt<GoldMineSweepAt, S::kSweepGreen>},
+    {.state = S::kReopenAfterGreen, .run = StepAt<GoldMineReopenAt, S::kReopenAfterGreen>},
+    {.state = S::kSweepRed, .run = StepAt<GoldMineSweepAt, S::kSweepRed>},
 };
 constexpr StepRow<R> kRenewSteps[] = {
     {.state = R::kOpenMap, .run = GoldRenewOpenMap},
-    {.state = R::kGoToArea1, .run = GoldRenewGoToArea1},
-    {.state = R::kCountdown1, .run = GoldRenewCountdown1},
-    {.state = R::kAnswer1, .run = GoldRenewAnswer1},
-    {.state = R::kTake1, .run = GoldRenewTake1},
-    {.state = R::kGoToArea2, .run = GoldRenewGoToArea2},
-    {.state = R::kCountdown2, .run = GoldRenewCountdown2},
+    {.state = R::kGoToArea1, .run = StepAt<GoldRenewGoToAreaAt, R::kGoToArea1>},
+    {.state = R::kCountdown1, .run = StepAt<GoldRenewCountdownAt, R::kCountdown1>},
+    {.state = R::kAnswer1, .run = StepAt<GoldRenewAnswerAt, R::kAnswer1>},
+    {.state = R::kTake1, .run = StepAt<GoldRenewTakeAt, R::kTake1>},
+    {.state = R::kGoToArea2, .run = StepAt<GoldRenewGoToAreaAt, R::kGoToArea2>},
+    {.state = R::kCountdown2, .run = StepAt<GoldRenewCountdownAt, R::kCountdown2>},
     {.state = R::kWait, .run = GoldRenewWait},
     {.state = R::kHandOver, .role = StateRole::HandOver},
-    {.state = R::kAnswer2, .run = GoldRenewAnswer2},
-    {.state = R::kTake2, .run = GoldRenewTake2},
+    {.state = R::kAnswer2, .run = StepAt<GoldRenewAnswerAt, R::kAnswer2>},
+    {.state = R::kTake2, .run = StepAt<GoldRenewTakeAt, R::kTake2>},
     {.state = R::kFallBack, .role = StateRole::HandOver},
     {.state = R::kGiveUp, .run = GoldRenewGiveUp},
 };
@@ -117,34 +139,6 @@ void GoToArea(TaskContext& ctx, GamePoint go_to_area, std::string_view area) {
   ctx.game.LeftClick(go_to_area);
 }
 
-// The map open moves on; else "资源" opens it.
-template <class State>
-void OpenMap(TaskContext& ctx, std::atomic<int32_t>& own, State open) {
-  if (Find(ctx, kGoToArea, kGameWindow)) {
-    Go(own, open);
-    return;
-  }
-  ClickFound(ctx, kResources, {}, kGameWindow);
-}
-
-void SweepAreas(TaskContext& ctx, const Sweep& sweep) {
-  Counter& changes = ctx.states.gold_mine.*sweep.changes;
-  const std::string_view area = TableAt<const char*>(kAreaTexts, changes, "");
-  if (ClickFound(ctx, kOccupy, {}, kMap)) {
-    Go(ctx.states.GoldMineState, S::kTakeMine);
-    return;
-  }
-  if (auto mine = Find(ctx, sweep.mine, kMap)) {
-    ctx.game.LeftDoubleClick(*mine);
-    return;  // the next tick finds the mine's "占领"
-  }
-  if (auto go_to = Find(ctx, kGoToArea, kMap)) {
-    ++changes;
-    GoToArea(ctx, *go_to, area);
-  }
-  if (Reached(changes, kSweepChanges)) Go(ctx.states.GoldMineState, sweep.exit);
-}
-
 // Clicks what a taking leaves open: "占领", "确定" and the closing notice's
 // zero digit; whether a zero digit was clicked.
 bool ClickLeftovers(TaskContext& ctx) {
@@ -153,59 +147,10 @@ bool ClickLeftovers(TaskContext& ctx) {
   return ClickEachFound(ctx, kZeroDigits, kByColumns) > 0;
 }
 
-void ReopenMap(TaskContext& ctx, GoldMineStep next_sweep) {
-  ClickLeftovers(ctx);
-  if (ClickFound(ctx, kResources, {}, kByColumns)) Go(ctx.states.GoldMineState, next_sweep);
-}
-
 // The renew mode gives up: back to the occupy mode, closing what is open beside it.
 void FallBack(TaskContext& ctx) {
   Go(ctx.states.GoldRenewState, R::kFallBack);
   StartStep(ctx, CloseOpenWindows);
-}
-
-void GoToRenewArea(TaskContext& ctx, const RenewArea& a) {
-  if (!ctx.panel.Checked(a.visit)) {
-    Go(ctx.states.GoldRenewState, a.unvisited);
-    return;
-  }
-  if (auto go_to = Find(ctx, kGoToArea, kGameWindow)) GoToArea(ctx, *go_to, ctx.panel.Text(a.area));
-  Go(ctx.states.GoldRenewState, a.countdown_state);
-}
-
-void CheckCountdown(TaskContext& ctx, const RenewArea& a) {
-  const bool shown = FindFirstInOneCapture(ctx, kCountdowns, a.countdown).has_value();
-  Go(ctx.states.GoldRenewState, shown ? a.answer_state : a.no_countdown);
-}
-
-void AnswerPrompt(TaskContext& ctx, const RenewArea& a) {
-  Counter& tries = ctx.states.gold_mine.*a.answers;
-  if (Reached(tries, kAnswerTicks)) {
-    FallBack(ctx);
-    return;
-  }
-  if (ClickFound(ctx, kYesAny, {}, a.prompt)) {
-    Go(ctx.states.GoldRenewState, a.take_state);
-    tries = 0;
-  } else if (ClickFound(ctx, kGiveUp, {}, a.prompt)) {
-    tries = 0;
-  } else {
-    ++tries;
-  }
-}
-
-void TakeAgain(TaskContext& ctx, const RenewArea& a) {
-  if (const Target* kind = EntryAt(kMineKinds, ctx.panel.Selection(a.kind))) {
-    if (auto mine = Find(ctx, *kind, kGameWindow)) ctx.game.LeftDoubleClick(*mine);
-  }
-  if (ClickFound(ctx, kConfirm, {}, kGameWindow)) {
-    Go(ctx.states.GoldRenewState, R::kWait);
-    return;
-  }
-  ClickFound(ctx, kSkipBattle, {}, kGameWindow);
-  Counter& misses = ctx.states.gold_mine.*a.occupies;
-  if (!ClickFound(ctx, kOccupyAny, {}, kGameWindow)) ++misses;
-  if (Reached(misses, kTakeTicks)) FallBack(ctx);
 }
 
 }  // namespace
@@ -224,18 +169,33 @@ void GoldRenewFresh(TaskContext& ctx) {
                  &c.renew_waits, &c.give_up_misses});
 }
 
-void GoldMineOpenMap(TaskContext& ctx) { OpenMap(ctx, ctx.states.GoldMineState, S::kSweepYellow); }
-void GoldRenewOpenMap(TaskContext& ctx) { OpenMap(ctx, ctx.states.GoldRenewState, R::kGoToArea1); }
-
-void GoldMineSweepYellow(TaskContext& ctx) { SweepAreas(ctx, kYellowSweep); }
-
-void GoldMineSweepGreen(TaskContext& ctx) {
-  // The map may not have opened from the last "资源" click yet.
-  if (ClickFound(ctx, kResources, {}, kMap)) return;
-  SweepAreas(ctx, kGreenSweep);
+void GoldMineOpenMap(TaskContext& ctx) {
+  if (OpenWindow(ctx, kGoToArea, kResources, kGameWindow) == WindowSeen::kOpen)
+    Go(ctx.states.GoldMineState, S::kSweepYellow);
 }
 
-void GoldMineSweepRed(TaskContext& ctx) { SweepAreas(ctx, kRedSweep); }
+void GoldRenewOpenMap(TaskContext& ctx) {
+  if (OpenWindow(ctx, kGoToArea, kResources, kGameWindow) == WindowSeen::kOpen)
+    Go(ctx.states.GoldRenewState, R::kGoToArea1);
+}
+
+void GoldMineSweepAt(TaskContext& ctx, GoldMineStep state) {
+  const Sweep* sweep = RowAt(kSweeps, state);
+  if (!sweep) return;
+  if (sweep->resources_first && ClickFound(ctx, kResources, {}, kMap)) return;
+  Counter& changes = ctx.states.gold_mine.*sweep->changes;
+  const std::string_view area = TableAt<const char*>(kAreaTexts, changes, "");
+  if (ClickFound(ctx, kOccupy, {}, kMap)) {
+    Go(ctx.states.GoldMineState, S::kTakeMine);
+    return;
+  }
+  if (DoubleClickFound(ctx, sweep->mine, {}, kMap)) return;  // the next tick finds the mine's "占领"
+  if (auto go_to = Find(ctx, kGoToArea, kMap)) {
+    ++changes;
+    GoToArea(ctx, *go_to, area);
+  }
+  if (Reached(changes, kSweepChanges)) Go(ctx.states.GoldMineState, sweep->exit);
+}
 
 void GoldMineFinish(TaskContext& ctx) {
   if (ClickLeftovers(ctx)) Go(ctx.states.GoldMineState, S::kHandOver);
@@ -245,13 +205,13 @@ void GoldMineTakeMine(TaskContext& ctx) {
   Counter& looked = ctx.states.gold_mine.unowned_looks;
   ClickFound(ctx, kConfirm, {}, kByColumns);
   ClickFound(ctx, kSkipBattle, {}, kByColumns);
-  if (ClickFound(ctx, kYes, {}, kByColumns)) {
+  if (ClickFound(ctx, kOrangeYes, {}, kByColumns)) {
     Go(ctx.states.GoldMineState, S::kFinish);
     looked = 0;
     return;
   }
   if (ctx.panel.Checked(kOccupyMode)) {
-    if (auto mine = Find(ctx, kUnownedMine, kByColumns)) ctx.game.LeftDoubleClick(*mine);
+    DoubleClickFound(ctx, kUnownedMine, {}, kByColumns);
     ++looked;
   } else {
     Go(ctx.states.GoldMineState, S::kFinish);
@@ -259,17 +219,63 @@ void GoldMineTakeMine(TaskContext& ctx) {
   if (Reached(looked, kUnownedMineTicks)) Go(ctx.states.GoldMineState, S::kFinish);
 }
 
-void GoldMineReopenAfterYellow(TaskContext& ctx) { ReopenMap(ctx, S::kSweepGreen); }
-void GoldMineReopenAfterGreen(TaskContext& ctx) { ReopenMap(ctx, S::kSweepRed); }
+void GoldMineReopenAt(TaskContext& ctx, GoldMineStep state) {
+  const Reopening* reopening = RowAt(kReopenings, state);
+  if (!reopening) return;
+  ClickLeftovers(ctx);
+  if (ClickFound(ctx, kResources, {}, kByColumns)) Go(ctx.states.GoldMineState, reopening->next);
+}
 
-void GoldRenewGoToArea1(TaskContext& ctx) { GoToRenewArea(ctx, kFirstArea); }
-void GoldRenewGoToArea2(TaskContext& ctx) { GoToRenewArea(ctx, kSecondArea); }
-void GoldRenewCountdown1(TaskContext& ctx) { CheckCountdown(ctx, kFirstArea); }
-void GoldRenewCountdown2(TaskContext& ctx) { CheckCountdown(ctx, kSecondArea); }
-void GoldRenewAnswer1(TaskContext& ctx) { AnswerPrompt(ctx, kFirstArea); }
-void GoldRenewAnswer2(TaskContext& ctx) { AnswerPrompt(ctx, kSecondArea); }
-void GoldRenewTake1(TaskContext& ctx) { TakeAgain(ctx, kFirstArea); }
-void GoldRenewTake2(TaskContext& ctx) { TakeAgain(ctx, kSecondArea); }
+void GoldRenewGoToAreaAt(TaskContext& ctx, GoldRenewStep state) {
+  const RenewArea* a = RowAt(kAreas, state, &RenewArea::go_to);
+  if (!a) return;
+  if (!ctx.panel.Checked(a->visit)) {
+    Go(ctx.states.GoldRenewState, a->unvisited);
+    return;
+  }
+  if (auto go_to = Find(ctx, kGoToArea, kGameWindow)) GoToArea(ctx, *go_to, ctx.panel.Text(a->area));
+  Go(ctx.states.GoldRenewState, a->countdown);
+}
+
+void GoldRenewCountdownAt(TaskContext& ctx, GoldRenewStep state) {
+  const RenewArea* a = RowAt(kAreas, state, &RenewArea::countdown);
+  if (!a) return;
+  const bool shown = FindFirstInOneCapture(ctx, kCountdowns, a->band).has_value();
+  Go(ctx.states.GoldRenewState, shown ? a->answer : a->no_countdown);
+}
+
+void GoldRenewAnswerAt(TaskContext& ctx, GoldRenewStep state) {
+  const RenewArea* a = RowAt(kAreas, state, &RenewArea::answer);
+  if (!a) return;
+  Counter& tries = ctx.states.gold_mine.*a->answers;
+  if (Reached(tries, kAnswerTicks)) {
+    FallBack(ctx);
+    return;
+  }
+  if (ClickFound(ctx, kYes, {}, a->prompt)) {
+    Go(ctx.states.GoldRenewState, a->take);
+    tries = 0;
+  } else if (ClickFound(ctx, kGiveUp, {}, a->prompt)) {
+    tries = 0;
+  } else {
+    ++tries;
+  }
+}
+
+void GoldRenewTakeAt(TaskContext& ctx, GoldRenewStep state) {
+  const RenewArea* a = RowAt(kAreas, state, &RenewArea::take);
+  if (!a) return;
+  if (const Target* kind = EntryAt(kMineKinds, ctx.panel.Selection(a->kind)))
+    DoubleClickFound(ctx, *kind, {}, kGameWindow);
+  if (ClickFound(ctx, kConfirm, {}, kGameWindow)) {
+    Go(ctx.states.GoldRenewState, R::kWait);
+    return;
+  }
+  ClickFound(ctx, kSkipBattle, {}, kGameWindow);
+  Counter& misses = ctx.states.gold_mine.*a->occupies;
+  if (!ClickFound(ctx, kOccupyAny, {}, kGameWindow)) ++misses;
+  if (Reached(misses, kTakeTicks)) FallBack(ctx);
+}
 
 void GoldRenewWait(TaskContext& ctx) {
   if (!Counted(ctx.states.gold_mine.renew_waits, kWaitTicks)) return;
@@ -280,7 +286,7 @@ void GoldRenewWait(TaskContext& ctx) {
 void GoldRenewGiveUp(TaskContext& ctx) {
   Counter& missed = ctx.states.gold_mine.give_up_misses;
   if (Reached(missed, kGiveUpTicks)) FallBack(ctx);
-  if (Find(ctx, kGiveUp, kSecondArea.prompt)) {
+  if (Find(ctx, kGiveUp, kSecondPrompt)) {
     Go(ctx.states.GoldRenewState, R::kWait);
   } else {
     ++missed;

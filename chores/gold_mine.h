@@ -40,15 +40,13 @@ void GoldRenewFresh(TaskContext& ctx);
 void GoldMineOpenMap(TaskContext& ctx);
 void GoldRenewOpenMap(TaskContext& ctx);
 
-// kSweepYellow, kSweepGreen and kSweepRed: the area sweep for 黄矿, 绿矿 and
-// 红矿. An orange "占领" is clicked (on to kTakeMine), else the kind's marker
-// double-clicked, else the next area typed in: first the text the box holds,
-// then "01".."10"; after the eleventh change the sweep ends (on to
-// kReopenAfterYellow, kReopenAfterGreen and kFinish). kSweepGreen first
-// clicks a "资源" it sees and does nothing else.
-void GoldMineSweepYellow(TaskContext& ctx);
-void GoldMineSweepGreen(TaskContext& ctx);
-void GoldMineSweepRed(TaskContext& ctx);
+// kSweepYellow, kSweepGreen and kSweepRed (`state`): the area sweep for 黄矿,
+// 绿矿 and 红矿. An orange "占领" is clicked (on to kTakeMine), else the
+// kind's marker double-clicked, else the next area typed in: first the text
+// the box holds, then "01".."10"; after the eleventh change the sweep ends
+// (on to kReopenAfterYellow, kReopenAfterGreen and kFinish). kSweepGreen
+// first clicks a "资源" it sees and does nothing else.
+void GoldMineSweepAt(TaskContext& ctx, GoldMineStep state);
 
 // kFinish: leftovers of the taking clicked; the zero digit of the closing
 // notice clicked ends the chore (on to kHandOver).
@@ -59,30 +57,26 @@ void GoldMineFinish(TaskContext& ctx);
 // double-clicked, sixteen ticks at most; in renew mode straight on to kFinish.
 void GoldMineTakeMine(TaskContext& ctx);
 
-// kReopenAfterYellow and kReopenAfterGreen: leftovers clicked, then "资源"
-// clicked starts the next sweep.
-void GoldMineReopenAfterYellow(TaskContext& ctx);
-void GoldMineReopenAfterGreen(TaskContext& ctx);
+// kReopenAfterYellow and kReopenAfterGreen (`state`): leftovers clicked, then
+// "资源" clicked starts the next sweep.
+void GoldMineReopenAt(TaskContext& ctx, GoldMineStep state);
 
+// The renew mode's steps of its first and second area, each given its state:
 // kGoToArea1 and kGoToArea2: the area named in 编辑框19 / 编辑框20 typed in
 // when its check box is on (on to its countdown), else on to the second
 // area / the wait.
-void GoldRenewGoToArea1(TaskContext& ctx);
-void GoldRenewGoToArea2(TaskContext& ctx);
+void GoldRenewGoToAreaAt(TaskContext& ctx, GoldRenewStep state);
 // kCountdown1 and kCountdown2: a countdown 00:05 or 00:04 in the upper band
 // of the window (above the bottom 392 / 284 rows), seen in one capture: on to
 // the answer; else on to the second area / the give-up watch.
-void GoldRenewCountdown1(TaskContext& ctx);
-void GoldRenewCountdown2(TaskContext& ctx);
+void GoldRenewCountdownAt(TaskContext& ctx, GoldRenewStep state);
 // kAnswer1 and kAnswer2: "是" clicked moves on to the taking; "放弃" is
 // clicked too; five ticks without either fall back to occupy.
-void GoldRenewAnswer1(TaskContext& ctx);
-void GoldRenewAnswer2(TaskContext& ctx);
+void GoldRenewAnswerAt(TaskContext& ctx, GoldRenewStep state);
 // kTake1 and kTake2: the chosen kind's marker double-clicked, then "确定"
 // ends the taking (on to kWait); else "跳过战斗" and "占领" clicked; eight
 // ticks without "占领" fall back to occupy.
-void GoldRenewTake1(TaskContext& ctx);
-void GoldRenewTake2(TaskContext& ctx);
+void GoldRenewTakeAt(TaskContext& ctx, GoldRenewStep state);
 // kWait: six ticks of waiting, then the open windows closed and on to the
 // hand-over.
 void GoldRenewWait(TaskContext& ctx);

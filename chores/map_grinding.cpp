@@ -15,7 +15,7 @@ struct Press {
   GamePoint offset;
 };
 constexpr Press kSweep[] = {{Label("限制数量"), {0, 96}},
-                            {Label("确定"), {}},
+                            {kConfirm, {}},
                             {kMonsters[0], {}},
                             {kMonsters[1], {}},
                             {kMonsters[2], {}}};

@@ -8,9 +8,7 @@ namespace tasks {
 namespace {
 
 constexpr Target kListOpen = Label("研究列表");
-constexpr Target kCooldown = Label("研究冷却");
-// The list open comes first: "研究冷却" is clicked only to open it.
-constexpr Target kWaysIn[] = {kListOpen, kCooldown};
+constexpr Target kCooldown = Label("研究冷却");  // the way in
 
 // A research's control, from the point found for its name.
 constexpr GamePoint kBelowName{0, 38};
@@ -45,14 +43,13 @@ constexpr auto kTable = StateTable(kSteps);
 std::span<const StateEntry> ResearchSteps() { return kTable; }
 
 void ResearchOpenList(TaskContext& ctx) {
-  const std::optional<FirstFound> first = FindFirst(ctx, kWaysIn);
-  if (!first) {
-    Go(ctx.states.ResearchState, S::kHandOver);
-  } else if (first->index == 0) {
-    LogLine(ctx, "打开科技列表");
-    Go(ctx.states.ResearchState, S::kFirstPriority);
-  } else {
-    ctx.game.LeftClick(first->at);  // the next tick finds the list open
+  switch (OpenWindow(ctx, kListOpen, kCooldown)) {
+    case WindowSeen::kOpen:
+      LogLine(ctx, "打开科技列表");
+      Go(ctx.states.ResearchState, S::kFirstPriority);
+      return;
+    case WindowSeen::kOpening: return;
+    case WindowSeen::kNoWayIn: Go(ctx.states.ResearchState, S::kHandOver); return;
   }
 }
 

@@ -13,11 +13,7 @@ constexpr Target kTrainEntry = Label("训练", palette::kOpenGreen);  // the gre
 constexpr Target kPartnerList = Label("伙伴列表");
 constexpr Target kHours = Label("小时", palette::kHoursMagenta);
 constexpr Target kOrangeConfirm = Label("确定", palette::kActionOrange);
-constexpr Target kConfirm = Label("确定");
 constexpr Target kTrainingDone = Label("训练已完成");
-
-constexpr Target kOpenListLooks[] = {kTrainingRoom, kTrainEntry};
-enum OpenListLook { kRoomOpen, kEntryShown };
 
 // Partner places "1排1" .. "5排2" from "伙伴列表": two columns, 55 pixels a row.
 constexpr GamePoint kPartnerPlaces[] = {{-26, 45},  {26, 45},  {-26, 100}, {26, 100}, {-26, 155},
@@ -62,26 +58,23 @@ void LogFirstRow(TaskContext& ctx, const char* action) {
 }
 
 using S = TrainStep;
-constexpr StepRow<S> kRowSteps[] = {
+constexpr StepRow<S> kEveryRowSteps[] = {
     {.state = S::kOpenList, .run = TrainOpenList},
     {.state = S::kSelectPartner, .run = TrainSelectPartner},
     {.state = S::kSelectMode, .run = TrainSelectMode},
     {.state = S::kSelectDuration, .run = TrainSelectDuration},
     {.state = S::kFinish, .run = TrainFinish},
+};
+constexpr StepRow<S> kRowEnd[] = {
     {.state = S::kRowDone, .role = StateRole::HandOver},
     {.state = S::kIdle, .role = StateRole::Idle},
 };
-constexpr StepRow<S> kLastRowSteps[] = {
-    {.state = S::kOpenList, .run = TrainOpenList},
-    {.state = S::kSelectPartner, .run = TrainSelectPartner},
-    {.state = S::kSelectMode, .run = TrainSelectMode},
-    {.state = S::kSelectDuration, .run = TrainSelectDuration},
-    {.state = S::kFinish, .run = TrainFinish},
+constexpr StepRow<S> kLastRowEnd[] = {
     {.state = S::kRowDone, .run = CloseOpenWindows},
     {.state = S::kLastRowHandOver, .role = StateRole::HandOver},
 };
-constexpr auto kRowTable = StateTable(kRowSteps);
-constexpr auto kLastRowTable = StateTable(kLastRowSteps);
+constexpr auto kRowTable = StateTable(kEveryRowSteps, kRowEnd);
+constexpr auto kLastRowTable = StateTable(kEveryRowSteps, kLastRowEnd);
 
 }  // namespace
 
@@ -89,14 +82,13 @@ std::span<const StateEntry> TrainRowSteps() { return kRowTable; }
 std::span<const StateEntry> TrainLastRowSteps() { return kLastRowTable; }
 
 void TrainOpenList(TaskContext& ctx) {
-  const std::optional<FirstFound> seen = FindFirst(ctx, kOpenListLooks);
-  if (!seen) {
-    AllRows(ctx, kRows, S::kRowDone);
-  } else if (seen->index == kRoomOpen) {
-    LogLine(ctx, "打开训练列表");
-    AllRows(ctx, kRows, S::kSelectPartner);
-  } else {
-    ctx.game.LeftClick(seen->at);
+  switch (OpenWindow(ctx, kTrainingRoom, kTrainEntry)) {
+    case WindowSeen::kOpen:
+      LogLine(ctx, "打开训练列表");
+      AllRows(ctx, kRows, S::kSelectPartner);
+      return;
+    case WindowSeen::kOpening: return;
+    case WindowSeen::kNoWayIn: AllRows(ctx, kRows, S::kRowDone); return;
   }
 }
 

@@ -65,6 +65,11 @@ std::optional<FirstFound> FindFirstInOneCapture(TaskContext& ctx, std::span<cons
   return FirstFound{hit->index, hit->at};
 }
 
+WindowSeen OpenWindow(TaskContext& ctx, const Target& open, const Target& way_in, const Where& where) {
+  if (Find(ctx, open, where)) return WindowSeen::kOpen;
+  return ClickFound(ctx, way_in, {}, where) ? WindowSeen::kOpening : WindowSeen::kNoWayIn;
+}
+
 GamePoint OffsetByRadio(TaskContext& ctx, std::span<const RadioOffset> choices) {
   for (const RadioOffset& c : choices) {
     if (ctx.panel.Checked(c.radio)) return c.offset;

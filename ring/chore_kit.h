@@ -59,6 +59,9 @@ constexpr Target GlyphPicture(std::string_view name) { return {name, kAnyColour,
 
 // The zero digit of the notices that end an upgrade or a taking, in both of its forms.
 inline constexpr Target kZeroDigits[] = {Picture("ZeroDigitMark1"), Picture("ZeroDigitMark2")};
+// The buttons of the game's boxes, in whatever colour they are drawn.
+inline constexpr Target kConfirm = Label("确定");
+inline constexpr Target kYes = Label("是");
 
 // Where a search looks: the screen's size from (1, 1), or the game window's
 // size from (1, 1) grown by (dw, dh) (the "W-228, H-10" regions), scanned in
@@ -117,6 +120,12 @@ std::optional<FirstFound> FindFirst(TaskContext& ctx, std::span<const Target> ta
 // `where`'s region of it: what is seen together was on screen together.
 std::optional<FirstFound> FindFirstInOneCapture(TaskContext& ctx, std::span<const Target> targets,
                                                 const Where& where);
+
+// A window a chore works in, known by `open` (its title or a control of it):
+// kOpen when that is seen; else its way in is clicked where found
+// (kOpening: the next tick sees it open); kNoWayIn when neither shows.
+enum class WindowSeen { kOpen, kOpening, kNoWayIn };
+WindowSeen OpenWindow(TaskContext& ctx, const Target& open, const Target& way_in, const Where& where = kScreen);
 
 // A radio unit and the offset it selects.
 struct RadioOffset {
@@ -182,11 +191,12 @@ void AllRows(TaskContext& ctx, const Row (&rows)[N], State Row::*each) {
 }
 
 // A table of rows one per state of a routine several states share: the row
-// whose `state` is `state`; nullptr when none is.
+// whose `state` is `state`; nullptr when none is. A row that serves several
+// routines names its state for each in a field of its own: `which` picks it.
 template <class Row, size_t N, class State>
-const Row* RowAt(const Row (&rows)[N], State state) {
+const Row* RowAt(const Row (&rows)[N], State state, State Row::*which = &Row::state) {
   for (const Row& row : rows)
-    if (row.state == state) return &row;
+    if (row.*which == state) return &row;
   return nullptr;
 }
 

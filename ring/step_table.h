@@ -49,6 +49,19 @@ constexpr std::array<StateEntry, N> StateTable(const StepRow<State> (&rows)[N]) 
   return out;
 }
 
+// The table of one driver of a chore of rows: the steps every row's driver
+// shares, then the states that are its own (where it hands over and idles).
+template <class State, size_t N, size_t M>
+constexpr std::array<StateEntry, N + M> StateTable(const StepRow<State> (&shared)[N],
+                                                   const StepRow<State> (&own)[M]) {
+  const std::array<StateEntry, N> first = StateTable(shared);
+  const std::array<StateEntry, M> then = StateTable(own);
+  std::array<StateEntry, N + M> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = first[i];
+  for (size_t i = 0; i < M; ++i) out[N + i] = then[i];
+  return out;
+}
+
 // Moves the state variable `variable` to the named state.
 template <class State>
 void Go(std::atomic<int32_t>& variable, State state) {

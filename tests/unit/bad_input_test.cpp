@@ -261,7 +261,7 @@ TEST(BadInput, TheRenewAreasAreTypedAsTheyAre) {
     rig.panel.SetText("编辑框19", text);
     rig.states.GoldRenewState = 2;
     auto ctx = rig.Context(&ChoreStates::GoldRenewState);
-    tasks::GoldRenewGoToArea1(ctx);
+    tasks::GoldRenewGoToAreaAt(ctx, tasks::GoldRenewStep::kGoToArea1);
     // The typed bytes, from the keys and characters the game received.
     std::string typed;
     for (const std::string& line : rig.game.Log()) {

@@ -5,6 +5,7 @@
 #include "composed_game.h"
 #include "rig.h"
 #include "step_cases.h"
+#include "ring/chore_kit.h"
 
 namespace {
 
@@ -38,23 +39,25 @@ TEST(Cabin, OpensTheShipAndClicksTheFirstPlaceOnTheThirdTick) {
   EXPECT_TRUE(away.game.Clicks().empty());
 }
 
+// A grey upgrade at the place before `kState`'s: on to the next state, `place` clicked.
+template <tasks::CabinStep kState>
+testing_rig::StepCase GreyUpgradeAt(const char* place) {
+  const int32_t state = tasks::StateNumber(kState);
+  return {.screen = "ship", .state = state + 1, .hits = {place}, .from = state,
+          .step = tasks::StepAt<tasks::CabinNextPlaceAt, kState>};
+}
+
 TEST(Cabin, AGreyUpgradeGoesOnToTheNextPlaceAtItsOffset) {
-  struct Case {
-    int32_t state;
-    const char* place;
-  };
+  using S = tasks::CabinStep;
   // Offsets to the left (state 3) and upwards (states 10 and 11) among them.
-  const Case cases[] = {{3, "place2"}, {4, "place3"}, {5, "place4"},  {6, "place5"},  {7, "place6"},
-                        {8, "place7"}, {9, "place8"}, {10, "place9"}, {11, "place10"}};
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show("ship");
-    rig.states.CabinState = c.state;
-    auto ctx = rig.Context();
-    tasks::CabinNextPlaceAt(ctx, tasks::CabinStep(c.state));
-    EXPECT_EQ(rig.states.CabinState, c.state + 1) << c.state;
-    EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{c.place}) << c.state;
-  }
+  const testing_rig::StepCase cases[] = {
+      GreyUpgradeAt<S::kToPlace2>("place2"), GreyUpgradeAt<S::kToPlace3>("place3"),
+      GreyUpgradeAt<S::kToPlace4>("place4"), GreyUpgradeAt<S::kToPlace5>("place5"),
+      GreyUpgradeAt<S::kToPlace6>("place6"), GreyUpgradeAt<S::kToPlace7>("place7"),
+      GreyUpgradeAt<S::kToPlace8>("place8"), GreyUpgradeAt<S::kToPlace9>("place9"),
+      GreyUpgradeAt<S::kToPlace10>("place10"),
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &tasks::ChoreStates::CabinState}, cases);
 }
 
 TEST(Cabin, AnOrangeUpgradeIsClickedUntilItTurnsGrey) {
@@ -70,18 +73,14 @@ TEST(Cabin, AnOrangeUpgradeIsClickedUntilItTurnsGrey) {
 }
 
 TEST(Cabin, WithoutTheOrangeCostOrAnyButtonThePlaceIsLeftUnclicked) {
-  const char* const kWhiteCost =
-      "screen white_cost over=sea\nlabel 升级 colour=195,195,195 at=880,100\n"
-      "label 升级贝里 colour=255,255,255 at=227,195\nfill colour=96,72,52 at=155,207 size=24,24 name=place2\n";
-  for (const char* screen : {"white_cost", "sea"}) {
-    Rig rig(kScenes, kWhiteCost);
-    rig.game.Show(screen);
-    rig.states.CabinState = 3;
-    auto ctx = rig.Context();
-    tasks::CabinNextPlaceAt(ctx, tasks::CabinStep::kToPlace2);
-    EXPECT_EQ(rig.states.CabinState, 4) << screen;
-    EXPECT_TRUE(rig.game.Clicks().empty()) << screen;
-  }
+  const testing_rig::StepCase cases[] = {{"white_cost", {}, 4, {}}, {"sea", {}, 4, {}}};
+  testing_rig::RunStepCases(
+      {.scenes = kScenes,
+       .extra = "screen white_cost over=sea\nlabel 升级 colour=195,195,195 at=880,100\n"
+                "label 升级贝里 colour=255,255,255 at=227,195\nfill colour=96,72,52 at=155,207 size=24,24 name=place2\n",
+       .state = &tasks::ChoreStates::CabinState, .from = 3,
+       .step = tasks::StepAt<tasks::CabinNextPlaceAt, tasks::CabinStep::kToPlace2>},
+      cases);
 }
 
 TEST(Cabin, TheLastPlaceUpgradesThenClicksTheZeroDigits) {

@@ -193,6 +193,69 @@ TEST(ChoreKit, ClickEachFoundClicksEveryOneFoundInTheListsOrder) {
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"first", "second"}));
 }
 
+TEST(ChoreKit, OpenWindowSeesItOpenOrClicksItsWayIn) {
+  // "主船" stands for what shows in the open window, "确定" for its way in.
+  Rig rig(std::vector<std::string>{"main"},
+          "screen way over=sea\nlabel 确定 colour=255,255,255 at=300,300 name=way_in\non click way_in go=main\n"
+          "screen both over=main\nlabel 确定 colour=255,255,255 at=300,300 name=way_in\n"
+          "screen neither over=sea\n");
+  using Strings = std::vector<std::string>;
+  struct Case {
+    const char* screen;
+    tasks::WindowSeen seen;
+    Strings hits, searches;
+  };
+  const Strings open_only = {"label 主船"}, open_then_way_in = {"label 主船", "label 确定"};
+  const Case cases[] = {{"main", tasks::WindowSeen::kOpen, {}, open_only},
+                        {"both", tasks::WindowSeen::kOpen, {}, open_only},  // open: its way in is not looked for
+                        {"way", tasks::WindowSeen::kOpening, {"way_in"}, open_then_way_in},
+                        {"neither", tasks::WindowSeen::kNoWayIn, {}, open_then_way_in}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    rig.game.ForgetRecords();
+    rig.game.Show(c.screen);
+    auto ctx = rig.Context();
+    EXPECT_EQ(tasks::OpenWindow(ctx, tasks::Label("主船"), tasks::kConfirm, tasks::kGameWindow), c.seen);
+    EXPECT_EQ(rig.game.Hits(), c.hits);
+    EXPECT_EQ(rig.game.Searches(), c.searches);
+  }
+}
+
+TEST(ChoreKit, RowAtFindsTheRowOfAStateInTheFieldAsked) {
+  // Rows that serve two routines, each with a state of its own.
+  struct Row {
+    int state;
+    int other;
+    const char* name;
+  };
+  constexpr Row kRows[] = {{1, 5, "first"}, {2, 6, "second"}};
+  ASSERT_TRUE(tasks::RowAt(kRows, 2));
+  EXPECT_STREQ(tasks::RowAt(kRows, 2)->name, "second");
+  ASSERT_TRUE(tasks::RowAt(kRows, 5, &Row::other));
+  EXPECT_STREQ(tasks::RowAt(kRows, 5, &Row::other)->name, "first");
+  EXPECT_FALSE(tasks::RowAt(kRows, 5)) << "5 is no row's own state";
+  EXPECT_FALSE(tasks::RowAt(kRows, 2, &Row::other));
+}
+
+void StepA(tasks::TaskContext&) {}
+void StepB(tasks::TaskContext&) {}
+
+TEST(ChoreKit, ARowDriversTableIsTheSharedStepsThenItsOwnStates) {
+  enum class Step : int32_t { kA = 1, kB, kHandOver, kIdle };
+  constexpr tasks::StepRow<Step> kShared[] = {{.state = Step::kA, .run = StepA}, {.state = Step::kB, .run = StepB}};
+  constexpr tasks::StepRow<Step> kOwn[] = {{.state = Step::kHandOver, .role = tasks::StateRole::HandOver},
+                                           {.state = Step::kIdle, .role = tasks::StateRole::Idle}};
+  constexpr auto kTable = tasks::StateTable(kShared, kOwn);
+  ASSERT_EQ(kTable.size(), 4u);
+  const std::vector<int32_t> states = {kTable[0].state, kTable[1].state, kTable[2].state, kTable[3].state};
+  EXPECT_EQ(states, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(kTable[0].step, StepA);
+  EXPECT_EQ(kTable[1].step, StepB);
+  EXPECT_EQ(kTable[2].role, tasks::StateRole::HandOver);
+  EXPECT_EQ(kTable[3].role, tasks::StateRole::Idle);
+  EXPECT_EQ(kTable[3].step, nullptr);
+}
+
 // A routine shared by several states: notes the state it was given.
 void NoteState(tasks::TaskContext& ctx, int32_t state) { ctx.states.CabinState = state * 10; }
 

@@ -7,13 +7,19 @@
 #include "composed_game.h"
 #include "ring/chore_kit.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
 using scenes::ComposedGame;
 using Rig = testing_rig::RigOf<ComposedGame>;
+using testing_rig::StepCase;
+using tasks::ChoreStates;
+using Lines = std::vector<std::string>;
 
 const std::vector<std::string> kScenes = {"main", "enhancement", "training"};
+const std::vector<tasks::StateField> kRows = {&ChoreStates::EnhanceRow1State, &ChoreStates::EnhanceRow2State,
+                                              &ChoreStates::EnhanceRow3State, &ChoreStates::EnhanceRow4State};
 
 std::vector<int32_t> RowStates(Rig& rig) {
   return {rig.states.EnhanceRow1State, rig.states.EnhanceRow2State, rig.states.EnhanceRow3State,
@@ -21,104 +27,79 @@ std::vector<int32_t> RowStates(Rig& rig) {
 }
 
 TEST(Enhancement, OpenListDecidesByTheFirstOfFourSearches) {
-  struct Case {
-    const char* screen;
-    int enhanced;  // the game's enhancements so far: from 5 the label is red
-    std::vector<int32_t> states;
-    std::vector<std::string> hits;
-    size_t lines;
+  // The game's enhancements so far, "enhance_count": from 5 the label is red.
+  const StepCase cases[] = {
+      {"main", {{"enhance_count", 0}}, 1, {"强化冷却"}, "", Lines{}},             // the green label opens the window
+      {"enhance", {{"enhance_count", 0}}, 2, {}, "", Lines{"        打开强化列表"}},  // the list is open: every row on to 2
+      {"training", {{"enhance_count", 0}}, 1, {}, "", Lines{}},  // the training room is in the way: wait
+      {"main", {{"enhance_count", 5}}, 5, {}, "", Lines{}},      // red: cannot be opened, every row finishes
   };
-  const Case cases[] = {
-      {"main", 0, {1, 1, 1, 1}, {"强化冷却"}, 0},   // the green label opens the window
-      {"enhance", 0, {2, 2, 2, 2}, {}, 1},          // the list is open: every row on to 2
-      {"training", 0, {1, 1, 1, 1}, {}, 0},         // the training room is in the way: wait
-      {"main", 5, {5, 5, 5, 6}, {}, 0},             // red: cannot be opened, every row finishes
+  // Row 1 runs the step and every row moves with it; a finished row 4 goes to its close state 6.
+  auto every_row = [](Rig& rig, const StepCase& c) {
+    EXPECT_EQ(RowStates(rig), (std::vector<int32_t>{c.state, c.state, c.state, c.state == 5 ? 6 : c.state}));
   };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("enhance_count", c.enhanced);
-    rig.states.EnhanceRow1State = rig.states.EnhanceRow2State = rig.states.EnhanceRow3State =
-        rig.states.EnhanceRow4State = 1;
-    auto ctx = rig.Context(&tasks::ChoreStates::EnhanceRow1State, 1);
-    tasks::EnhanceOpenList(ctx);
-    EXPECT_EQ(RowStates(rig), c.states) << c.screen << " " << c.enhanced;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.screen;
-    EXPECT_EQ(rig.Actions().size(), c.lines) << c.screen;
-  }
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::EnhanceRow1State, .from = 1,
+                             .step = tasks::EnhanceOpenList, .row = 1,
+                             .prepare = [](Rig& rig) { for (auto row : kRows) rig.states.*row = 1; },
+                             .check = every_row},
+                            cases);
 }
 
 TEST(Enhancement, EachRowClicksItsOwnCharacterAndEquipment) {
-  struct Case {
-    int row;
-    tasks::StateField state;
-    const char* character_combo;
-    int character;
-    const char* equipment_combo;
-    int equipment;
-    std::vector<std::string> hits;
+  // Each row reads its own combo boxes; row 3 has nothing chosen and clicks
+  // the list's title itself. With the list not open: no click, no line, on anyway.
+  const Lines character = {"        选择强化人物"};
+  const StepCase characters[] = {
+      {.screen = "enhance", .state = 3, .hits = {"c52"}, .lines = character, .selections = {{"组合框2", 9}}, .row = 1},
+      {.screen = "enhance", .state = 3, .hits = {"c11"}, .lines = character, .selections = {{"组合框5", 0}}, .row = 2},
+      {.screen = "enhance", .state = 3, .hits = {"c31"}, .lines = character, .selections = {{"组合框9", 4}}, .row = 4},
+      {.screen = "enhance", .state = 3, .hits = {"伙伴列表"}, .lines = character, .selections = {{"组合框7", -1}},
+       .row = 3},
+      {.screen = "main", .state = 3, .hits = {}, .lines = Lines{}, .row = 1},
   };
-  const Case cases[] = {
-      {1, &tasks::ChoreStates::EnhanceRow1State, "组合框2", 9, "组合框3", 1, {"c52", "e12"}},  // "5排2", "1排2"
-      {2, &tasks::ChoreStates::EnhanceRow2State, "组合框5", 0, "组合框4", 7, {"c11", "e42"}},
-      {4, &tasks::ChoreStates::EnhanceRow4State, "组合框9", 4, "组合框8", 2, {"c31", "e21"}},
-      {3, &tasks::ChoreStates::EnhanceRow3State, "组合框7", -1, "组合框6", -1, {"伙伴列表", "伙伴列表"}},
+  // "5排2": exactly 26 right of and 225 below the list's title.
+  auto at_its_place = [](Rig& rig, const StepCase& c) {
+    if (c.hits != Lines{"c52"}) return;
+    auto ctx = rig.Context();
+    const auto title = tasks::Find(ctx, tasks::Label("伙伴列表"));
+    ASSERT_TRUE(title);
+    ASSERT_EQ(rig.game.Clicks().size(), 1u);
+    EXPECT_EQ(rig.game.Clicks()[0].rfind("click " + std::to_string(title->x + 26) + "," +
+                                             std::to_string(title->y + 225) + " ", 0), 0u)
+        << rig.game.Clicks()[0];
   };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show("enhance");
-    rig.panel.SetSelection(c.character_combo, c.character);
-    rig.panel.SetSelection(c.equipment_combo, c.equipment);
-    auto ctx = rig.Context(c.state, c.row);
-    tasks::EnhanceSelectCharacter(ctx);
-    EXPECT_EQ(rig.states.*c.state, 3);
-    tasks::EnhanceSelectEquipment(ctx);
-    EXPECT_EQ(rig.states.*c.state, 4);
-    EXPECT_EQ(rig.game.Hits(), c.hits) << "row " << c.row;
-    EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        选择强化人物", "        选择强化装备"}));
-    if (c.character == 9) {  // "5排2": exactly 26 right of and 225 below the list's title
-      const auto title = tasks::Find(ctx, tasks::Label("伙伴列表"));
-      ASSERT_TRUE(title);
-      EXPECT_EQ(rig.game.Clicks()[0].rfind("click " + std::to_string(title->x + 26) + "," +
-                                               std::to_string(title->y + 225) + " ", 0), 0u)
-          << rig.game.Clicks()[0];
-    }
-  }
-  Rig closed(kScenes);  // the list is not open: no click, no line, on anyway
-  auto ctx = closed.Context(&tasks::ChoreStates::EnhanceRow1State, 1);
-  tasks::EnhanceSelectCharacter(ctx);
-  tasks::EnhanceSelectEquipment(ctx);
-  EXPECT_EQ(closed.states.EnhanceRow1State, 4);
-  EXPECT_TRUE(closed.game.Clicks().empty());
-  EXPECT_TRUE(closed.Actions().empty());
+  testing_rig::RunStepCases({.scenes = kScenes, .from = 2, .step = tasks::EnhanceSelectCharacter,
+                             .check = at_its_place, .rows = kRows},
+                            characters);
+
+  const Lines equipment = {"        选择强化装备"};
+  const StepCase equipments[] = {
+      {.screen = "enhance", .state = 4, .hits = {"e12"}, .lines = equipment, .selections = {{"组合框3", 1}}, .row = 1},
+      {.screen = "enhance", .state = 4, .hits = {"e42"}, .lines = equipment, .selections = {{"组合框4", 7}}, .row = 2},
+      {.screen = "enhance", .state = 4, .hits = {"e21"}, .lines = equipment, .selections = {{"组合框8", 2}}, .row = 4},
+      {.screen = "enhance", .state = 4, .hits = {"伙伴列表"}, .lines = equipment, .selections = {{"组合框6", -1}},
+       .row = 3},
+      {.screen = "main", .state = 4, .hits = {}, .lines = Lines{}, .row = 1},
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .from = 3, .step = tasks::EnhanceSelectEquipment, .rows = kRows},
+                            equipments);
 }
 
 TEST(Enhancement, TheRedCooldownFinishesEarlyTheGreenDoesNot) {
-  struct Case {
-    const char* screen;
-    int enhanced;
-    int row;
-    tasks::StateField state;
-    int32_t after;
+  const StepCase cases[] = {
+      {.screen = "enhance", .counters = {{"enhance_count", 5}}, .state = 5, .hits = {}, .row = 1},  // red in the window
+      {.screen = "enhance", .counters = {{"enhance_count", 5}}, .state = 6, .hits = {}, .row = 4},  // row 4 closes windows first
+      {.screen = "main", .counters = {{"enhance_count", 0}}, .state = 4, .hits = {}, .row = 1},  // only the green one: go on
   };
-  const Case cases[] = {
-      {"enhance", 5, 1, &tasks::ChoreStates::EnhanceRow1State, 5},  // red in the window
-      {"enhance", 5, 4, &tasks::ChoreStates::EnhanceRow4State, 6},  // row 4 closes windows first
-      {"main", 0, 1, &tasks::ChoreStates::EnhanceRow1State, 4},     // only the green one: go on
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.game.SetCounter("enhance_count", c.enhanced);
-    rig.panel.SetText("编辑框10", "3");
-    rig.panel.SetText("编辑框8", "3");
-    rig.states.*c.state = 4;
-    auto ctx = rig.Context(c.state, c.row);
-    tasks::Enhance(ctx);
-    EXPECT_EQ(rig.states.*c.state, c.after) << c.screen << " row " << c.row;
-    EXPECT_TRUE(rig.game.Clicks().empty());
-    EXPECT_EQ(rig.states.enhancement.row1, 0);
-  }
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .from = 4, .step = tasks::Enhance,
+       .prepare = [](Rig& rig) {
+         rig.panel.SetText("编辑框10", "3");
+         rig.panel.SetText("编辑框8", "3");
+       },
+       .check = [](Rig& rig, const StepCase&) { EXPECT_EQ(rig.states.enhancement.row1, 0); },
+       .rows = kRows},
+      cases);
 }
 
 TEST(Enhancement, ThreeTimesThenRow2AndTheNextLapDoesNotEnhanceAgain) {

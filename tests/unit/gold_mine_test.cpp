@@ -7,6 +7,7 @@
 #include "composed_game.h"
 #include "rig.h"
 #include "step_cases.h"
+#include "ring/chore_kit.h"
 
 namespace {
 
@@ -15,8 +16,24 @@ using tasks::ChoreStates;
 using Rig = testing_rig::RigOf<ComposedGame>;
 using Step = void (*)(tasks::TaskContext&);
 using Strings = std::vector<std::string>;
+using testing_rig::StepCase;
+using M = tasks::GoldMineStep;
+using R = tasks::GoldRenewStep;
 
 const Strings kScenes = {"main", "gold_mine"};
+
+// The steps made of routines several states share, as the drivers' tables run them.
+constexpr Step kSweepYellow = tasks::StepAt<tasks::GoldMineSweepAt, M::kSweepYellow>;
+constexpr Step kSweepGreen = tasks::StepAt<tasks::GoldMineSweepAt, M::kSweepGreen>;
+constexpr Step kSweepRed = tasks::StepAt<tasks::GoldMineSweepAt, M::kSweepRed>;
+constexpr Step kReopenAfterYellow = tasks::StepAt<tasks::GoldMineReopenAt, M::kReopenAfterYellow>;
+constexpr Step kReopenAfterGreen = tasks::StepAt<tasks::GoldMineReopenAt, M::kReopenAfterGreen>;
+constexpr Step kCountdown1 = tasks::StepAt<tasks::GoldRenewCountdownAt, R::kCountdown1>;
+constexpr Step kCountdown2 = tasks::StepAt<tasks::GoldRenewCountdownAt, R::kCountdown2>;
+constexpr Step kAnswer1 = tasks::StepAt<tasks::GoldRenewAnswerAt, R::kAnswer1>;
+constexpr Step kAnswer2 = tasks::StepAt<tasks::GoldRenewAnswerAt, R::kAnswer2>;
+constexpr Step kTake1 = tasks::StepAt<tasks::GoldRenewTakeAt, R::kTake1>;
+constexpr Step kTake2 = tasks::StepAt<tasks::GoldRenewTakeAt, R::kTake2>;
 
 // The texts typed into the area box, one per area change: the keys between
 // the double click into the box and the click on "转到区域".
@@ -48,9 +65,9 @@ TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
     int32_t state, exit;
   };
   const Case cases[] = {
-      {tasks::GoldMineSweepYellow, &ChoreStates::GoldMine::yellow_areas, 2, 7},
-      {tasks::GoldMineSweepGreen, &ChoreStates::GoldMine::green_areas, 8, 9},
-      {tasks::GoldMineSweepRed, &ChoreStates::GoldMine::red_areas, 10, 3},
+      {kSweepYellow, &ChoreStates::GoldMine::yellow_areas, 2, 7},
+      {kSweepGreen, &ChoreStates::GoldMine::green_areas, 8, 9},
+      {kSweepRed, &ChoreStates::GoldMine::red_areas, 10, 3},
   };
   Strings areas = {""};
   for (int n = 1; n <= 10; ++n) areas.push_back((n < 10 ? "0" : "") + std::to_string(n));
@@ -85,7 +102,7 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
   testing_rig::RunStepCases({.scenes = kScenes,
                              .extra = "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
                                       "label 占领 colour=255,255,255 at=150,240\n",  // white: not the one to take
-                             .state = &ChoreStates::GoldMineState, .from = 2, .step = tasks::GoldMineSweepYellow,
+                             .state = &ChoreStates::GoldMineState, .from = 2, .step = kSweepYellow,
                              .check = changes},
                             cases);
   // The double click opened the mine; its "占领" is the next tick's.
@@ -94,67 +111,73 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
   rig.game.SetCounter("mine_area", 2);
   rig.states.GoldMineState = 2;
   auto ctx = rig.Context(&ChoreStates::GoldMineState);
-  tasks::GoldMineSweepYellow(ctx);
-  tasks::GoldMineSweepYellow(ctx);
+  kSweepYellow(ctx);
+  kSweepYellow(ctx);
   EXPECT_EQ(rig.game.Shown(), "mine_battle");
   EXPECT_EQ(rig.states.GoldMineState, 5);
 }
 
 TEST(GoldMine, OnlyTheGreenSweepClicksResourcesFirst) {
-  struct Case {
-    Step step;
-    int32_t state;
-    const char* screen;
-    Strings hits;
-  };
   const Strings area_change = {"mine_area_box", "mine_area_box", "mine_area_box", "转到区域"};
-  const Case cases[] = {
-      {tasks::GoldMineSweepGreen, 8, "main", {"资源"}},
-      {tasks::GoldMineSweepYellow, 2, "main", {}},
-      {tasks::GoldMineSweepRed, 10, "main", {}},
+  const StepCase cases[] = {
+      {.screen = "main", .state = 8, .hits = {"资源"}, .from = 8, .step = kSweepGreen},
+      {.screen = "main", .state = 2, .hits = {}, .from = 2, .step = kSweepYellow},
+      {.screen = "main", .state = 10, .hits = {}, .from = 10, .step = kSweepRed},
       // The map's own tab lies right of the area searched: the sweep goes on.
-      {tasks::GoldMineSweepGreen, 8, "mine_map", area_change},
+      {.screen = "mine_map", .state = 8, .hits = area_change, .from = 8, .step = kSweepGreen},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.state) + " " + c.screen);
-    Rig rig(kScenes);
-    rig.game.Show(c.screen);
-    rig.states.GoldMineState = c.state;
-    auto ctx = rig.Context(&ChoreStates::GoldMineState);
-    c.step(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.GoldMineState, c.state);
-  }
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::GoldMineState}, cases);
+}
+
+TEST(GoldMine, AReopeningClearsTheLeftoversAndStartsTheNextSweep) {
+  const StepCase cases[] = {
+      {.screen = "main", .state = 8, .hits = {"资源"}, .from = 7, .step = kReopenAfterYellow},
+      {.screen = "main", .state = 10, .hits = {"资源"}, .from = 9, .step = kReopenAfterGreen},
+      // The notice's zero digit closes it and the map; then "资源" shows.
+      {.screen = "mine_done", .state = 8, .hits = {"zero", "资源"}, .from = 7, .step = kReopenAfterYellow},
+      {.screen = "sea", .state = 9, .hits = {}, .from = 9, .step = kReopenAfterGreen},  // no "资源" yet: again
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::GoldMineState}, cases);
+}
+
+TEST(GoldMine, ThePromptIsLookedForOnlyInItsAreasBand) {
+  // The first area's band ends above y 209, the second's above y 317.
+  auto at = [](Step step, const char* label, int y, int32_t from, int32_t to, Strings hits) {
+    return StepCase{.screen = "mine_map", .state = to, .hits = hits,
+                    .scene = std::string("label ") + label + " colour=255,255,255 at=240," + std::to_string(y) +
+                             " name=prompt\n",
+                    .from = from, .step = step};
+  };
+  const StepCase cases[] = {
+      at(kAnswer1, "是", 190, 4, 5, {"prompt"}),  at(kAnswer1, "是", 250, 4, 4, {}),
+      at(kAnswer2, "是", 250, 10, 11, {"prompt"}), at(kAnswer2, "是", 350, 10, 10, {}),
+      at(tasks::GoldRenewGiveUp, "放弃", 250, 13, 8, {}), at(tasks::GoldRenewGiveUp, "放弃", 350, 13, 13, {}),
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState},
+                            cases);
 }
 
 TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
-  struct Case {
-    int kind;  // 组合框31's selection
-    Strings hits;
-    int32_t misses;
+  // 组合框31 chooses the kind; area 04 holds the player's yellow mine.
+  const StepCase cases[] = {
+      {.screen = "mine_map", .counters = {{"mine_area", 4}}, .state = 5,
+       .hits = {"own_yellow", "own_yellow", "own_yellow", "占领"}, .selections = {{"组合框31", 0}}},
+      {.screen = "mine_map", .counters = {{"mine_area", 4}}, .state = 5, .hits = {},
+       .selections = {{"组合框31", 1}}},  // no green mine in the first area
+      {.screen = "mine_map", .counters = {{"mine_area", 4}}, .state = 5, .hits = {},
+       .selections = {{"组合框31", -1}}},  // no kind chosen: no marker searched at all
   };
-  const Case cases[] = {
-      {0, {"own_yellow", "own_yellow", "own_yellow", "占领"}, 0},
-      {1, {}, 1},   // no green mine in the first area
-      {-1, {}, 1},  // no kind chosen: no marker searched at all
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    Rig rig(kScenes);
-    rig.game.Show("mine_map");
-    rig.game.SetCounter("mine_area", 4);
-    rig.panel.SetSelection("组合框31", c.kind);
-    rig.states.GoldRenewState = 5;
-    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
-    tasks::GoldRenewTake1(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits);
-    EXPECT_EQ(rig.states.gold_mine.occupy_misses1, c.misses);
-    EXPECT_EQ(rig.states.GoldRenewState, 5);
+  // A tick without "占领" is a miss; the boxes of a taking are looked for every tick.
+  auto looked = [](Rig& rig, const StepCase& c) {
+    EXPECT_EQ(rig.states.gold_mine.occupy_misses1, c.hits.empty() ? 1 : 0);
     const Strings s = rig.game.Searches();
     EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const std::string& x) { return x.rfind("picture MineMark", 0) == 0; }),
-              c.kind < 0 ? 0 : 1);
+              c.selections.front().second < 0 ? 0 : 1);
     EXPECT_TRUE(Searched(rig.game, "label 确定") && Searched(rig.game, "label 跳过战斗") && Searched(rig.game, "label 占领"));
-  }
+  };
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 5, .step = kTake1, .check = looked},
+      cases);
 }
 
 TEST(GoldMine, CountersGiveUpAtTheirLimits) {
@@ -172,10 +195,10 @@ TEST(GoldMine, CountersGiveUpAtTheirLimits) {
   using G = ChoreStates::GoldMine;
   const Case cases[] = {
       {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::unowned_looks, 16, 3, 0},
-      {tasks::GoldRenewAnswer1, &S::GoldRenewState, 4, &G::answer_waits1, 6, 12, 0},
-      {tasks::GoldRenewAnswer2, &S::GoldRenewState, 10, &G::answer_waits2, 6, 12, 0},
-      {tasks::GoldRenewTake1, &S::GoldRenewState, 5, &G::occupy_misses1, 8, 12, 0},
-      {tasks::GoldRenewTake2, &S::GoldRenewState, 11, &G::occupy_misses2, 8, 12, 0},
+      {kAnswer1, &S::GoldRenewState, 4, &G::answer_waits1, 6, 12, 0},
+      {kAnswer2, &S::GoldRenewState, 10, &G::answer_waits2, 6, 12, 0},
+      {kTake1, &S::GoldRenewState, 5, &G::occupy_misses1, 8, 12, 0},
+      {kTake2, &S::GoldRenewState, 11, &G::occupy_misses2, 8, 12, 0},
       {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::renew_waits, 6, 9, 0},
       {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::give_up_misses, 7, 12, 1},
   };
@@ -199,51 +222,41 @@ TEST(GoldMine, CountersGiveUpAtTheirLimits) {
 }
 
 TEST(GoldMine, GiveUpAtTheLimitWithGiveUpShowingEndsWaiting) {
-  struct Case {
-    int area;  // 06 shows "放弃" in the second area's band
-    int32_t state, misses;
+  // Area 06 shows "放弃" in the second area's band; it is seen, not clicked.
+  const StepCase cases[] = {
+      {"mine_map", {{"mine_area", 6}}, 8, {}},
+      {"mine_map", {{"mine_area", 0}}, 12, {}},
   };
-  const Case cases[] = {{6, 8, 0}, {0, 12, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.area);
-    Rig rig(kScenes);
-    rig.game.Show("mine_map");
-    rig.game.SetCounter("mine_area", c.area);
-    rig.states.GoldRenewState = 13;
-    rig.states.gold_mine.give_up_misses = 6;
-    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
-    tasks::GoldRenewGiveUp(ctx);
-    EXPECT_EQ(rig.states.GoldRenewState, c.state);
-    EXPECT_EQ(rig.states.gold_mine.give_up_misses, c.misses);
-    EXPECT_TRUE(rig.game.Hits().empty()) << "\"放弃\" is not clicked";
-  }
+  // At the limit already: "放弃" seen ends the waiting without a miss, else one more miss.
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 13, .step = tasks::GoldRenewGiveUp,
+       .prepare = [](Rig& rig) { rig.states.gold_mine.give_up_misses = 6; },
+       .check = [](Rig& rig, const StepCase& c) {
+         EXPECT_EQ(rig.states.gold_mine.give_up_misses, c.state == 8 ? 0 : 1);
+       }},
+      cases);
 }
 
 TEST(GoldMine, ACountdownCountsOnlyInTheUpperBand) {
   // The lowest places at which each countdown still lies in the band above
   // the bottom 392 (first area) or 284 rows (second area), and one row lower.
-  struct Case {
-    Step step;
-    const char* picture;
-    int y;
-    int32_t from, to;
+  auto at = [](Step step, const char* picture, int y, int32_t from, int32_t to) {
+    return StepCase{.screen = "mine_map", .state = to, .hits = {},
+                    .scene = std::string("picture ") + picture + " at=640," + std::to_string(y) + "\n",
+                    .from = from, .step = step};
   };
-  const Case cases[] = {
-      {tasks::GoldRenewCountdown1, "TimerMark0005", 197, 3, 4}, {tasks::GoldRenewCountdown1, "TimerMark0005", 198, 3, 6},
-      {tasks::GoldRenewCountdown1, "TimerMark0004", 196, 3, 4}, {tasks::GoldRenewCountdown1, "TimerMark0004", 197, 3, 6},
-      {tasks::GoldRenewCountdown2, "TimerMark0004", 304, 7, 10}, {tasks::GoldRenewCountdown2, "TimerMark0004", 305, 7, 13},
-      {tasks::GoldRenewCountdown2, "TimerMark0005", 305, 7, 10}, {tasks::GoldRenewCountdown2, "TimerMark0005", 306, 7, 13},
+  const StepCase cases[] = {
+      at(kCountdown1, "TimerMark0005", 197, 3, 4),  at(kCountdown1, "TimerMark0005", 198, 3, 6),
+      at(kCountdown1, "TimerMark0004", 196, 3, 4),  at(kCountdown1, "TimerMark0004", 197, 3, 6),
+      at(kCountdown2, "TimerMark0004", 304, 7, 10), at(kCountdown2, "TimerMark0004", 305, 7, 13),
+      at(kCountdown2, "TimerMark0005", 305, 7, 10), at(kCountdown2, "TimerMark0005", 306, 7, 13),
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.picture) + " at " + std::to_string(c.y));
-    Rig rig(kScenes, "screen mine_map\npicture " + std::string(c.picture) + " at=640," + std::to_string(c.y) + "\n");
-    rig.game.Show("mine_map");
-    rig.states.GoldRenewState = c.from;
-    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
-    c.step(ctx);
-    EXPECT_EQ(rig.states.GoldRenewState, c.to);
-    EXPECT_EQ(rig.game.Searches(), Strings{"glyphs TimerMark0005+TimerMark0004"}) << "one capture for both";
-  }
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState,
+       .check = [](Rig& rig, const StepCase&) {
+         EXPECT_EQ(rig.game.Searches(), Strings{"glyphs TimerMark0005+TimerMark0004"}) << "one capture for both";
+       }},
+      cases);
 }
 
 TEST(GoldMine, WholeRunsUnderTheRing) {

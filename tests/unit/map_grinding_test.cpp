@@ -4,6 +4,7 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 #include "ring/chore_kit.h"
 
 namespace {
@@ -24,26 +25,33 @@ TEST(MapGrinding, StepADoubleClicksEveryTargetSeenInOnePass) {
   // Every target at once: a limit notice, a "确定", all three monsters
   // (kept on the map), and a second first marker higher up, which the
   // bottom-up scan leaves alone.
-  Rig rig(kScenes,
-          "screen map\n"
-          "label 限制数量 colour=255,255,255 at=476,240\n"
-          "fill colour=90,90,90 at=470,327 size=60,30 name=limit_ok\non double limit_ok add=map_limits\n"
-          "label 确定 colour=255,255,255 at=300,480 name=map_ok\n"
-          "picture MapGrindMark1 at=520,60 name=mon1_higher\n"
-          "on double mon1 add=map_fights\non double mon2 add=map_fights\non double mon3 add=map_fights\n");
-  rig.game.Show("map");
-  rig.game.SetCounter("mon3_down", 0);
-  rig.states.MapGrindState = 1;
-  auto ctx = rig.Context(&tasks::ChoreStates::MapGrindState);
-  const auto notice = tasks::Find(ctx, tasks::Label("限制数量"), tasks::InGameWindow());
-  ASSERT_TRUE(notice);
-  tasks::MapGrindSweep(ctx);
-  EXPECT_EQ(rig.game.Hits(), Doubled({"limit_ok", "map_ok", "mon1", "mon2", "mon3"}));
-  EXPECT_EQ(rig.game.Clicks()[2], "double " + std::to_string(notice->x) + "," + std::to_string(notice->y + 96) +
-                                      " limit_ok")
-      << "96 below the notice's text";
-  EXPECT_EQ(rig.game.Counter("map_limits"), 1);
-  EXPECT_EQ(rig.states.MapGrindState, 2);
+  const testing_rig::StepCase cases[] = {
+      {"map", {{"mon3_down", 0}}, 2, Doubled({"limit_ok", "map_ok", "mon1", "mon2", "mon3"})},
+  };
+  std::optional<tasks::GamePoint> notice;
+  auto below_the_notice = [&notice](Rig& rig, const testing_rig::StepCase&) {
+    ASSERT_TRUE(notice);
+    ASSERT_GE(rig.game.Clicks().size(), 3u);
+    EXPECT_EQ(rig.game.Clicks()[2], "double " + std::to_string(notice->x) + "," + std::to_string(notice->y + 96) +
+                                        " limit_ok")
+        << "96 below the notice's text";
+    EXPECT_EQ(rig.game.Counter("map_limits"), 1);
+  };
+  testing_rig::RunStepCases(
+      {.scenes = kScenes,
+       .extra = "screen map\n"
+                "label 限制数量 colour=255,255,255 at=476,240\n"
+                "fill colour=90,90,90 at=470,327 size=60,30 name=limit_ok\non double limit_ok add=map_limits\n"
+                "label 确定 colour=255,255,255 at=300,480 name=map_ok\n"
+                "picture MapGrindMark1 at=520,60 name=mon1_higher\n"
+                "on double mon1 add=map_fights\non double mon2 add=map_fights\non double mon3 add=map_fights\n",
+       .state = &tasks::ChoreStates::MapGrindState, .from = 1, .step = tasks::MapGrindSweep,
+       .prepare = [&notice](Rig& rig) {
+         auto ctx = rig.Context();
+         notice = tasks::Find(ctx, tasks::Label("限制数量"), tasks::InGameWindow());
+       },
+       .check = below_the_notice},
+      cases);
 }
 
 TEST(MapGrinding, TheDriverAlternatesAndRepeatsStepBWhileAnyKeyShows) {

@@ -5,6 +5,7 @@
 #include "composed_game.h"
 #include "rig.h"
 #include "step_cases.h"
+#include "ring/chore_kit.h"
 
 namespace {
 
@@ -29,34 +30,25 @@ TEST(Research, OpenListSeesTheListOrClicksTheCooldownOrHandsOver) {
 }
 
 TEST(Research, EachPriorityClicksBelowItsNameAndMovesOn) {
-  struct Case {
-    int32_t state;
-    const char* combo;
-    int selection;  // -1: none
-    int32_t next;
-    std::vector<std::string> hits;
+  using S = tasks::ResearchStep;
+  constexpr auto kFirst = tasks::StepAt<tasks::ResearchPriorityAt, S::kFirstPriority>;
+  constexpr auto kSecond = tasks::StepAt<tasks::ResearchPriorityAt, S::kSecondPriority>;
+  constexpr auto kThird = tasks::StepAt<tasks::ResearchPriorityAt, S::kThirdPriority>;
+  const testing_rig::StepCase cases[] = {
+      {.screen = "research", .state = 7, .hits = {"study-物理攻击"}, .selections = {{"组合框10", 0}}, .from = 2,
+       .step = kFirst},
+      // The lower 生命, not the one under way.
+      {.screen = "research", .state = 8, .hits = {"study-生命"}, .selections = {{"组合框11", 6}}, .from = 7,
+       .step = kSecond},
+      {.screen = "research", .state = 3, .hits = {"study-必杀防御"}, .selections = {{"组合框30", 3}}, .from = 8,
+       .step = kThird},
+      // No selection: nothing found, on anyway.
+      {.screen = "research", .state = 7, .hits = {}, .selections = {{"组合框10", -1}}, .from = 2, .step = kFirst},
+      // The list is not open: on to the next priority all the same.
+      {.screen = "main", .state = 8, .hits = {}, .selections = {{"组合框11", 0}}, .from = 7, .step = kSecond},
   };
-  const Case cases[] = {
-      {2, "组合框10", 0, 7, {"study-物理攻击"}},
-      {7, "组合框11", 6, 8, {"study-生命"}},  // the lower 生命, not the one under way
-      {8, "组合框30", 3, 3, {"study-必杀防御"}},
-      {2, "组合框10", -1, 7, {}},  // no selection: nothing found, on anyway
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes, kUnderWay);
-    rig.game.Show("research");
-    rig.panel.SetSelection(c.combo, c.selection);
-    auto ctx = rig.Context();
-    tasks::ResearchPriorityAt(ctx, tasks::ResearchStep(c.state));
-    EXPECT_EQ(rig.states.ResearchState, c.next) << c.combo;
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.combo;
-  }
-  Rig away(kScenes);  // the list is not open: on to the next priority all the same
-  auto ctx = away.Context();
-  away.panel.SetSelection("组合框11", 0);
-  tasks::ResearchPriorityAt(ctx, tasks::ResearchStep::kSecondPriority);
-  EXPECT_EQ(away.states.ResearchState, 8);
-  EXPECT_TRUE(away.game.Clicks().empty());
+  testing_rig::RunStepCases({.scenes = kScenes, .extra = kUnderWay, .state = &tasks::ChoreStates::ResearchState},
+                            cases);
 }
 
 TEST(Research, ThreeEqualPrioritiesStartTheSameResearchThreeTimes) {

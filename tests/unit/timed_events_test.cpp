@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "composed_game.h"
 #include "rig.h"
+#include "step_cases.h"
 #include "chores/banquet.h"
 #include "chores/boss_event.h"
 #include "ring/chore_kit.h"
@@ -15,6 +18,8 @@ namespace {
 using scenes::ComposedGame;
 using Rig = testing_rig::RigOf<ComposedGame>;
 using tasks::ChoreStates;
+using testing_rig::StepCase;
+using Lines = std::vector<std::string>;
 
 const std::vector<std::string> kScenes = {"main", "events", "banquet"};
 
@@ -115,66 +120,58 @@ TEST(TimedEvents, TheTimeCheckStartsWhatIsDueAndWritesTheMinuteBack) {
 }
 
 TEST(BossEvent, TheEventListIsClickedAtItsOffsets) {
-  struct Case {
-    int32_t state;
-    void (*step)(tasks::TaskContext&);
-    tasks::GamePoint offset;  // from the middle of "活动列表"
-    const char* hit;
-    int32_t next;
+  const StepCase cases[] = {
+      {.screen = "event_list", .state = 2, .hits = {"boss_event"}, .from = 1, .step = tasks::EventOpenList},
+      {.screen = "event_list", .state = 3, .hits = {"other_event"}, .from = 2, .step = tasks::EventJoinFromList},
+      {.screen = "event_list", .state = 2, .hits = {"boss_event"}, .from = 3, .step = tasks::EventJoinAgain},
   };
-  const Case cases[] = {
-      {1, tasks::EventOpenList, {-38, 58}, "boss_event", 2},
-      {2, tasks::EventJoinFromList, {-38, 116}, "other_event", 3},
-      {3, tasks::EventJoinAgain, {-38, 58}, "boss_event", 2},
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show("event_list");
-    rig.states.EventState = c.state;
-    auto ctx = rig.Context(&ChoreStates::EventState);
-    const auto title = tasks::Find(ctx, tasks::Label("活动列表"));
+  // Where each event lies from the middle of "活动列表".
+  const std::map<std::string, tasks::GamePoint> offsets = {{"boss_event", {-38, 58}}, {"other_event", {-38, 116}}};
+  std::optional<tasks::GamePoint> title;
+  auto at_its_offset = [&](Rig& rig, const StepCase& c) {
     ASSERT_TRUE(title);
-    c.step(ctx);
-    EXPECT_EQ(rig.states.EventState, c.next) << "state " << c.state;
-    ASSERT_EQ(rig.game.Clicks().size(), 1u) << "state " << c.state;
-    EXPECT_EQ(rig.game.Clicks()[0], "click " + std::to_string(title->x + c.offset.x) + "," +
-                                        std::to_string(title->y + c.offset.y) + " " + c.hit);
-  }
+    ASSERT_EQ(rig.game.Clicks().size(), 1u);
+    const tasks::GamePoint at = tasks::Plus(*title, offsets.at(c.hits[0]));
+    EXPECT_EQ(rig.game.Clicks()[0], "click " + std::to_string(at.x) + "," + std::to_string(at.y) + " " + c.hits[0]);
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::EventState,
+                             .prepare = [&title](Rig& rig) {
+                               auto ctx = rig.Context();
+                               title = tasks::Find(ctx, tasks::Label("活动列表"));
+                             },
+                             .check = at_its_offset},
+                            cases);
 }
 
 TEST(BossEvent, TheEntryMarksOpenTheListAndAreLoggedWithSixSpaces) {
-  Rig rig(kScenes);
-  rig.states.EventState = 1;
-  auto ctx = rig.Context(&ChoreStates::EventState);
-  tasks::EventOpenList(ctx);
-  EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"event_entry"});
-  EXPECT_EQ(Actions(rig), std::vector<std::string>{"      活动开始启动活动设置"});
-  EXPECT_EQ(rig.states.EventState, 1);
-  EXPECT_EQ(rig.game.Shown(), "event_list");
+  const StepCase cases[] = {{"main", {}, 1, {"event_entry"}}};
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &ChoreStates::EventState, .from = 1, .step = tasks::EventOpenList,
+       .check = [](Rig& rig, const StepCase&) {
+         EXPECT_EQ(Actions(rig), std::vector<std::string>{"      活动开始启动活动设置"});
+         EXPECT_EQ(rig.game.Shown(), "event_list");
+       }},
+      cases);
 }
 
 TEST(BossEvent, JoiningFromStateTwoParksTheRingFromThreeDoesNot) {
-  struct Case {
-    int32_t state;
-    void (*step)(tasks::TaskContext&);
-    int32_t cabin_after;
-    int32_t scans_after;
+  const StepCase cases[] = {
+      {.screen = "event_list", .counters = {{"event_pick", 1}}, .state = 4, .hits = {"参与活动"}, .from = 2,
+       .step = tasks::EventJoinFromList},
+      {.screen = "event_list", .counters = {{"event_pick", 1}}, .state = 4, .hits = {"参与活动"}, .from = 3,
+       .step = tasks::EventJoinAgain},
   };
-  const Case cases[] = {{2, tasks::EventJoinFromList, 14, 1}, {3, tasks::EventJoinAgain, 1, 0}};
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show("event_list");
-    rig.game.SetCounter("event_pick", 1);
-    rig.states.CabinState = 1;  // the ring is in the cabin chore
-    rig.states.EventState = c.state;
-    auto ctx = rig.Context(&ChoreStates::EventState);
-    c.step(ctx);
-    EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"参与活动"});
-    EXPECT_EQ(rig.game.Shown(), "boss");
-    EXPECT_EQ(rig.states.EventState, 4);
-    EXPECT_EQ(rig.states.CabinState, c.cabin_after) << "state " << c.state;
-    EXPECT_EQ(rig.states.events.scans, c.scans_after) << "state " << c.state;
-  }
+  // The ring is in the cabin chore: joining from state 2 parks it (14) and
+  // counts the scan; from state 3 it is left alone and nothing is counted.
+  testing_rig::RunStepCases(
+      {.scenes = kScenes, .state = &ChoreStates::EventState,
+       .prepare = [](Rig& rig) { rig.states.CabinState = 1; },
+       .check = [](Rig& rig, const StepCase& c) {
+         EXPECT_EQ(rig.game.Shown(), "boss");
+         EXPECT_EQ(rig.states.CabinState, c.from == 2 ? 14 : 1);
+         EXPECT_EQ(rig.states.events.scans, c.from == 2 ? 1 : 0);
+       }},
+      cases);
 }
 
 TEST(BossEvent, TheThirdScanWithoutAnEventStartsAgain) {
@@ -221,34 +218,26 @@ TEST(BossEvent, InspirationsUpToTheNumberThenTheBattle) {
 }
 
 TEST(BossEvent, ACountdownAtZeroSuppressesTheDirectRevive) {
-  struct Case {
-    int countdown_at_zero;
-    std::vector<std::string> hits;
-    std::vector<std::string> lines;
-    int32_t revives;
-  };
-  const Case cases[] = {
-      {0, {"revive_now"}, {"        已直接复活:1次"}, 1},
+  // Fallen ("revive_wait" 1: "立即" shows); "zero_shown" 1 shows the countdown at 00:00:00.
+  const StepCase cases[] = {
+      {"boss", {{"revive_wait", 1}, {"zero_shown", 0}}, 5, {"revive_now"}, "", Lines{"        已直接复活:1次"}},
       // The step goes on: the gold payment, "是", the participants click (the character stands again).
-      {1, {"pay_gold", "是", "attack"}, {}, 0},
+      {"boss", {{"revive_wait", 1}, {"zero_shown", 1}}, 5, {"pay_gold", "是", "attack"}, "", Lines{}},
   };
-  for (const Case& c : cases) {
-    Rig rig(kScenes, "counter zero_shown 0\nscreen boss\npicture TimerMarkZero at=560,460 if=zero_shown==1\n");
-    rig.game.Show("boss");
-    rig.game.SetCounter("revive_wait", 1);  // fallen: "立即" shows
-    rig.game.SetCounter("zero_shown", c.countdown_at_zero);
-    rig.panel.SetChecked("选择框11", true);
-    rig.panel.SetText("编辑框14", "3");
-    rig.panel.SetChecked("选择框10", true);
-    rig.states.EventState = 5;
-    auto ctx = rig.Context(&ChoreStates::EventState);
-    tasks::EventBattle(ctx);
-    EXPECT_EQ(rig.game.Hits(), c.hits) << c.countdown_at_zero;
-    EXPECT_EQ(Actions(rig), c.lines);
-    EXPECT_EQ(rig.states.events.manual_revives, c.revives);
-    EXPECT_TRUE(Searched(rig.game, "glyphs TimerMarkZero")) << "the countdown looked for in the step's capture";
-    EXPECT_EQ(rig.states.EventState, 5);
-  }
+  testing_rig::RunStepCases(
+      {.scenes = kScenes,
+       .extra = "counter zero_shown 0\nscreen boss\npicture TimerMarkZero at=560,460 if=zero_shown==1\n",
+       .state = &ChoreStates::EventState, .from = 5, .step = tasks::EventBattle,
+       .prepare = [](Rig& rig) {
+         rig.panel.SetChecked("选择框11", true);
+         rig.panel.SetText("编辑框14", "3");
+         rig.panel.SetChecked("选择框10", true);
+       },
+       .check = [](Rig& rig, const StepCase& c) {
+         EXPECT_EQ(rig.states.events.manual_revives, c.hits == Lines{"revive_now"} ? 1 : 0);
+         EXPECT_TRUE(Searched(rig.game, "glyphs TimerMarkZero")) << "the countdown looked for in the step's capture";
+       }},
+      cases);
 }
 
 TEST(BossEvent, DirectRevivesStopAfterTheLimitPlusOneAcrossEvents) {
@@ -281,15 +270,12 @@ TEST(BossEvent, DirectRevivesStopAfterTheLimitPlusOneAcrossEvents) {
 }
 
 TEST(BossEvent, TheEndNoticeIsConfirmedAndEndsTheEvent) {
-  Rig rig(kScenes);
-  rig.game.Show("boss");
-  rig.game.SetCounter("boss_hits", 3);
-  rig.states.EventState = 9;
-  auto ctx = rig.Context(&ChoreStates::EventState);
-  tasks::EventAutoBattle(ctx);
-  EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"boss_over"}) << "no participants click in state 9";
-  EXPECT_EQ(rig.states.EventState, 6);
-  EXPECT_EQ(rig.game.Shown(), "main");
+  // No participants click in state 9.
+  const StepCase cases[] = {{"boss", {{"boss_hits", 3}}, 6, {"boss_over"}}};
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::EventState, .from = 9,
+                             .step = tasks::EventAutoBattle,
+                             .check = [](Rig& rig, const StepCase&) { EXPECT_EQ(rig.game.Shown(), "main"); }},
+                            cases);
 }
 
 TEST(BossEvent, AnEventInterruptsARunningLapWhichGoesOnWithTheNextChore) {

@@ -7,64 +7,90 @@
 #include "composed_game.h"
 #include "ring/chore_kit.h"
 #include "rig.h"
+#include "step_cases.h"
 
 namespace {
 
 using scenes::ComposedGame;
 using Rig = testing_rig::RigOf<ComposedGame>;
+using testing_rig::StepCase;
+using tasks::ChoreStates;
+using Lines = std::vector<std::string>;
 
 const std::vector<std::string> kScenes = {"main", "training"};
+const std::vector<tasks::StateField> kRows = {&ChoreStates::TrainRow1State, &ChoreStates::TrainRow2State,
+                                              &ChoreStates::TrainRow3State, &ChoreStates::TrainRow4State,
+                                              &ChoreStates::TrainRow5State, &ChoreStates::TrainRow6State};
+
+TEST(Training, OpenListSeesTheRoomOrClicksTheWayInOrEndsEveryRow) {
+  const StepCase cases[] = {
+      {"training", {}, 2, {}, "", Lines{"        打开训练列表"}},  // the room is open: every row on to 2
+      {"main", {}, 1, {"训练"}, "", Lines{}},                     // the green way in opens it
+      {"sea", {}, 6, {}, "", Lines{}},                             // neither: every row is done
+  };
+  // Row 1 runs the step; every row moves with it.
+  auto every_row = [](Rig& rig, const StepCase& c) {
+    for (auto row : kRows) EXPECT_EQ(rig.states.*row, c.state);
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::TrainRow1State, .from = 1,
+                             .step = tasks::TrainOpenList, .row = 1,
+                             .prepare = [](Rig& rig) { for (auto row : kRows) rig.states.*row = 1; },
+                             .check = every_row},
+                            cases);
+}
 
 TEST(Training, PartnerModeAndDurationOfARow) {
-  struct Case {
-    int row;
-    tasks::StateField state;
-    const char* partner_combo;
-    int partner;
-    const char* mode_combo;
-    int mode;
-    const char* duration_combo;
-    int duration;
-    std::vector<std::string> hits;
-    size_t lines;
+  // Each row reads its own combo boxes; only row 1 tells its choices.
+  // Nothing chosen (row 2): the list's title itself, no mode, the lowest duration.
+  const StepCase partners[] = {
+      {.screen = "training", .state = 3, .hits = {"p32", "pick"}, .lines = Lines{"        选择伙伴"},
+       .selections = {{"组合框12", 5}}, .row = 1},
+      {.screen = "training", .state = 3, .hits = {"p52", "pick"}, .lines = Lines{}, .selections = {{"组合框23", 9}},
+       .row = 6},
+      {.screen = "training", .state = 3, .hits = {"p11", "pick"}, .lines = Lines{}, .selections = {{"组合框29", 0}},
+       .row = 4},
+      {.screen = "training", .state = 3, .hits = {"伙伴列表", "pick"}, .lines = Lines{},
+       .selections = {{"组合框13", -1}}, .row = 2},
   };
-  const Case cases[] = {
-      // "3排2": 26 right and 155 below the list's title, then the control 350 below it.
-      {1, &tasks::ChoreStates::TrainRow1State, "组合框12", 5, "组合框15", 2, "组合框16", 0,
-       {"p32", "pick", "mode3", "h1", "确定"}, 3},
-      {6, &tasks::ChoreStates::TrainRow6State, "组合框23", 9, "组合框22", 4, "组合框21", 5,
-       {"p52", "pick", "mode5", "h72", "确定"}, 0},
-      {4, &tasks::ChoreStates::TrainRow4State, "组合框29", 0, "组合框28", 0, "组合框27", 2,
-       {"p11", "pick", "mode1", "h8", "确定"}, 0},
-      // Nothing chosen: the list's title itself, no mode, the lowest duration.
-      {2, &tasks::ChoreStates::TrainRow2State, "组合框13", -1, "组合框17", -1, "组合框18", -1,
-       {"伙伴列表", "pick", "h72", "确定"}, 0},
-  };
-  for (const Case& c : cases) {
-    Rig rig(kScenes);
-    rig.game.Show("training");
-    rig.panel.SetSelection(c.partner_combo, c.partner);
-    rig.panel.SetSelection(c.mode_combo, c.mode);
-    rig.panel.SetSelection(c.duration_combo, c.duration);
-    auto ctx = rig.Context(c.state, c.row);
-    const int64_t start = rig.time.TickCount();
-    tasks::TrainSelectPartner(ctx);
+  int64_t start = 0;
+  // "3排2": exactly 26 right of and 155 below the list's title, then the control 350 below it.
+  auto waited_and_placed = [&start](Rig& rig, const StepCase& c) {
     EXPECT_GE(rig.time.TickCount() - start, 800) << "the partner's control waits for the list";
-    EXPECT_EQ(rig.states.*c.state, 3);
-    tasks::TrainSelectMode(ctx);
-    EXPECT_EQ(rig.states.*c.state, 4);
-    tasks::TrainSelectDuration(ctx);
-    EXPECT_EQ(rig.states.*c.state, 5);
-    EXPECT_EQ(rig.game.Hits(), c.hits) << "row " << c.row;
-    EXPECT_EQ(rig.Actions().size(), c.lines) << "only row 1 tells its choices";
-    if (c.partner == 5) {  // "3排2": exactly 26 right of and 155 below the list's title, then 350 below it
-      const auto title = tasks::Find(ctx, tasks::Label("伙伴列表"));
-      ASSERT_TRUE(title);
-      auto at = [&](int dx, int dy) { return "click " + std::to_string(title->x + dx) + "," + std::to_string(title->y + dy) + " "; };
-      EXPECT_EQ(rig.game.Clicks()[0].rfind(at(26, 155), 0), 0u) << rig.game.Clicks()[0];
-      EXPECT_EQ(rig.game.Clicks()[1].rfind(at(0, 350), 0), 0u) << rig.game.Clicks()[1];
-    }
-  }
+    if (c.hits.front() != "p32") return;
+    auto ctx = rig.Context();
+    const auto title = tasks::Find(ctx, tasks::Label("伙伴列表"));
+    ASSERT_TRUE(title);
+    ASSERT_EQ(rig.game.Clicks().size(), 2u);
+    auto at = [&](int dx, int dy) { return "click " + std::to_string(title->x + dx) + "," + std::to_string(title->y + dy) + " "; };
+    EXPECT_EQ(rig.game.Clicks()[0].rfind(at(26, 155), 0), 0u) << rig.game.Clicks()[0];
+    EXPECT_EQ(rig.game.Clicks()[1].rfind(at(0, 350), 0), 0u) << rig.game.Clicks()[1];
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .from = 2, .step = tasks::TrainSelectPartner,
+                             .prepare = [&start](Rig& rig) { start = rig.time.TickCount(); },
+                             .check = waited_and_placed, .rows = kRows},
+                            partners);
+
+  const StepCase modes[] = {
+      {.screen = "training", .state = 4, .hits = {"mode3"}, .lines = Lines{"        选择模式"},
+       .selections = {{"组合框15", 2}}, .row = 1},
+      {.screen = "training", .state = 4, .hits = {"mode5"}, .lines = Lines{}, .selections = {{"组合框22", 4}}, .row = 6},
+      {.screen = "training", .state = 4, .hits = {"mode1"}, .lines = Lines{}, .selections = {{"组合框28", 0}}, .row = 4},
+      {.screen = "training", .state = 4, .hits = {}, .lines = Lines{}, .selections = {{"组合框17", -1}}, .row = 2},
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .from = 3, .step = tasks::TrainSelectMode, .rows = kRows}, modes);
+
+  const StepCase durations[] = {
+      {.screen = "training", .state = 5, .hits = {"h1", "确定"}, .lines = Lines{"        选择时间"},
+       .selections = {{"组合框16", 0}}, .row = 1},
+      {.screen = "training", .state = 5, .hits = {"h72", "确定"}, .lines = Lines{}, .selections = {{"组合框21", 5}},
+       .row = 6},
+      {.screen = "training", .state = 5, .hits = {"h8", "确定"}, .lines = Lines{}, .selections = {{"组合框27", 2}},
+       .row = 4},
+      {.screen = "training", .state = 5, .hits = {"h72", "确定"}, .lines = Lines{}, .selections = {{"组合框18", -1}},
+       .row = 2},
+  };
+  testing_rig::RunStepCases({.scenes = kScenes, .from = 4, .step = tasks::TrainSelectDuration, .rows = kRows},
+                            durations);
 }
 
 TEST(Training, AModeIsFoundOnlyInItsOwnColour) {

@@ -1,5 +1,6 @@
 #include "chores/gold_mine.h"
 
+#include <iterator>
 #include <string>
 
 #include "ring/chore_kit.h"
@@ -39,7 +40,7 @@ constexpr int kTypingSettleMs = 300;
 // The text typed at each area change of a sweep: first nothing (the box's own
 // text is kept), then the areas in turn.
 constexpr const char* kAreaTexts[] = {"", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10"};
-constexpr int32_t kSweepChanges = 11;
+constexpr int32_t kSweepChanges = static_cast<int32_t>(std::size(kAreaTexts));
 constexpr int32_t kUnownedMineTicks = 16;
 
 // The sweeps, one per kind of mine: the state that sweeps, its count of area
@@ -76,25 +77,25 @@ struct RenewArea {
   const char* visit;  // check box: visit the area
   const char* area;   // edit box: the area's text
   const char* kind;   // combo box: the kind of mine to take
-  Where band;         // rows top to bottom
-  Where prompt;       // the same band, rows bottom to top
+  Where band;         // rows top to bottom; its prompt is looked for bottom to top
   Counter Counters::*answers;
   Counter Counters::*occupies;
   GoldRenewStep unvisited, no_countdown;
 };
-constexpr Where kSecondPrompt = InGameWindow(-1, -284, kBottomUp);
 constexpr RenewArea kAreas[] = {
     {.go_to = R::kGoToArea1, .countdown = R::kCountdown1, .answer = R::kAnswer1, .take = R::kTake1,
      .visit = "选择框20", .area = "编辑框19", .kind = "组合框31",
-     .band = InGameWindow(-1, -392, kTopDown), .prompt = InGameWindow(-1, -392, kBottomUp),
+     .band = InGameWindow(-1, -392, kTopDown),
      .answers = &Counters::answer_waits1, .occupies = &Counters::occupy_misses1,
      .unvisited = R::kGoToArea2, .no_countdown = R::kGoToArea2},
     {.go_to = R::kGoToArea2, .countdown = R::kCountdown2, .answer = R::kAnswer2, .take = R::kTake2,
      .visit = "选择框21", .area = "编辑框20", .kind = "组合框32",
-     .band = InGameWindow(-1, -284, kTopDown), .prompt = kSecondPrompt,
+     .band = InGameWindow(-1, -284, kTopDown),
      .answers = &Counters::answer_waits2, .occupies = &Counters::occupy_misses2,
      .unvisited = R::kWait, .no_countdown = R::kGiveUp},
 };
+constexpr Where PromptOf(const RenewArea& a) { return Scanned(a.band, kBottomUp); }
+constexpr Where kSecondPrompt = PromptOf(kAreas[1]);
 constexpr int32_t kAnswerTicks = 5;
 constexpr int32_t kTakeTicks = 8;
 constexpr int32_t kWaitTicks = 6;
@@ -252,10 +253,10 @@ void GoldRenewAnswerAt(TaskContext& ctx, GoldRenewStep state) {
     FallBack(ctx);
     return;
   }
-  if (ClickFound(ctx, kYes, {}, a->prompt)) {
+  if (ClickFound(ctx, kYes, {}, PromptOf(*a))) {
     Go(ctx.states.GoldRenewState, a->take);
     tries = 0;
-  } else if (ClickFound(ctx, kGiveUp, {}, a->prompt)) {
+  } else if (ClickFound(ctx, kGiveUp, {}, PromptOf(*a))) {
     tries = 0;
   } else {
     ++tries;

@@ -172,12 +172,4 @@ const RingTable& ChoreRing() {
   return ring;
 }
 
-std::span<const DriverSpec> Drivers() { return ChoreRing().drivers; }
-
-const DriverSpec& Driver(DriverId id) { return ChoreRing().Driver(id); }
-
-const HandOverRule* FindHandOver(DriverId from, int32_t at) { return ChoreRing().FindHandOver(from, at); }
-
-const HandOverRule& RingStart() { return ChoreRing().start; }
-
 }  // namespace tasks

@@ -95,7 +95,7 @@ std::string_view StepName(StepRoutine step) {
 
 std::string_view StateName(DriverId id, int32_t state) {
   if (state == 0) return "未开始";
-  for (const StateEntry& entry : Driver(id).states) {
+  for (const StateEntry& entry : ChoreRing().Driver(id).states) {
     if (entry.state != state) continue;
     switch (entry.role) {
       case StateRole::HandOver: return "交给下一个任务";

@@ -87,6 +87,12 @@ constexpr Where InGameWindowAt(int x, int y, int dw, int dh, ScanOrder order = k
   return {Where::GameWindow, dw, dh, order, x - 1, y - 1};
 }
 
+// The same region scanned in another order.
+constexpr Where Scanned(Where where, ScanOrder order) {
+  where.order = order;
+  return where;
+}
+
 SearchRegion RegionOf(TaskContext& ctx, const Where& where);
 
 // The point where `target` was found (a label's reported point, a picture's centre).

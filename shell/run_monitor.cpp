@@ -42,7 +42,7 @@ std::string ChoreName(tasks::DriverId id) {
     case D::TrainRow1: case D::TrainRow2: case D::TrainRow3: case D::TrainRow4: case D::TrainRow5:
     case D::TrainRow6: {
       const bool enhance = id <= D::EnhanceRow4;
-      const int row = tasks::Driver(id).row;
+      const int row = tasks::ChoreRing().Driver(id).row;
       return std::string(enhance ? "强化" : "训练") + " 第" + std::to_string(row) + "行";
     }
     case D::Research: return "科技";
@@ -92,7 +92,7 @@ void RunMonitor::Tell(std::string text) {
 }
 
 std::string RunMonitor::GaveUp(tasks::DriverId id) {
-  return ChoreName(id) + " 等待超过 " + std::to_string(tasks::Driver(id).max_ticks) + " 次";
+  return ChoreName(id) + " 等待超过 " + std::to_string(tasks::ChoreRing().Driver(id).max_ticks) + " 次";
 }
 
 void RunMonitor::WatchGiveUp(const tasks::Ring::Status& status, bool running) {
@@ -126,7 +126,7 @@ std::string RunMonitor::Stuck(const tasks::Ring::Status& status, bool running) {
   int32_t state = 0;
   bool waits_for_event = false;
   if (status.driver) {
-    const tasks::DriverSpec& driver = tasks::Driver(*status.driver);
+    const tasks::DriverSpec& driver = tasks::ChoreRing().Driver(*status.driver);
     state = (states_.*driver.state).load();
     // A chore parked by an event waits for as long as the event lasts (a
     // banquet's stay alone is five minutes): its time counts from the event's end.

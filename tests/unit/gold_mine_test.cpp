@@ -152,6 +152,10 @@ TEST(GoldMine, ThePromptIsLookedForOnlyInItsAreasBand) {
       at(kAnswer1, "是", 190, 4, 5, {"prompt"}),  at(kAnswer1, "是", 250, 4, 4, {}),
       at(kAnswer2, "是", 250, 10, 11, {"prompt"}), at(kAnswer2, "是", 350, 10, 10, {}),
       at(tasks::GoldRenewGiveUp, "放弃", 250, 13, 8, {}), at(tasks::GoldRenewGiveUp, "放弃", 350, 13, 13, {}),
+      // Two prompts in the band: the lower one is answered (rows bottom to top).
+      {.screen = "mine_map", .state = 5, .hits = {"lower"},
+       .scene = "label 是 colour=255,255,255 at=240,100 name=upper\nlabel 是 colour=255,255,255 at=240,190 name=lower\n",
+       .from = 4, .step = kAnswer1},
   };
   testing_rig::RunStepCases({.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState},
                             cases);

@@ -243,7 +243,7 @@ TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
   rig.panel.Click("按钮1");
   ASSERT_EQ(rig.panel.Text("按钮1"), "停止");
 
-  const std::span<const tasks::DriverSpec> drivers = tasks::Drivers();
+  const std::span<const tasks::DriverSpec> drivers = tasks::ChoreRing().drivers;
   std::vector<StepWatch> ring_watch(drivers.size()), side_watch(std::size(kSideEvents));
   std::vector<bool> side_running(std::size(kSideEvents));
   std::vector<int> side_runs(std::size(kSideEvents));

@@ -52,7 +52,7 @@ TEST(NumberMark, SaysHowTheRuleReadsWhatWasNotTypedAsAWholeNumber) {
 }
 
 TEST(StateNames, EveryStateOfEveryDriverHasANameWithoutNumbers) {
-  for (const tasks::DriverSpec& driver : tasks::Drivers()) {
+  for (const tasks::DriverSpec& driver : tasks::ChoreRing().drivers) {
     for (const tasks::StateEntry& entry : driver.states) {
       const std::string_view name = tasks::StateName(driver.id, entry.state);
       EXPECT_NE(name, "未知步骤") << driver.name << " state " << entry.state;

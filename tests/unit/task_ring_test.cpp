@@ -174,7 +174,7 @@ TEST(TaskRing, CheckedHandOversStartTheNextChore) {
       {DriverId::Order, &S::OrderState, 4, {"选择框2"}, "        启动竞技", &S::ArenaState},
   };
   for (const HandOverCase& c : cases) {
-    SCOPED_TRACE(tasks::Driver(c.from).name + std::string(" at ") + std::to_string(c.at));
+    SCOPED_TRACE(tasks::ChoreRing().Driver(c.from).name + std::string(" at ") + std::to_string(c.at));
     Rig rig;
     for (const char* unit : c.checks) rig.panel.SetChecked(unit, true);
     rig.panel.SetText("按钮1", "停止");

@@ -96,7 +96,27 @@ class PracticeGame {
     surface.addEventListener(MouseEvent.MOUSE_DOWN, function(e:MouseEvent) Click(e, "click"));
     surface.addEventListener(MouseEvent.DOUBLE_CLICK, function(e:MouseEvent) Click(e, "double"));
     root.stage.addEventListener(KeyboardEvent.KEY_DOWN, Key);
+    if (ExternalInterface.available) ExternalInterface.addCallback("practiceRestart", Restart);
     Report();
+    Load();
+  }
+
+  // The game as it was when the page opened: the scene files read anew, every
+  // counter, box and log line gone, the main screen shown. A page that stays
+  // open plays many games without loading the player again.
+  static function Restart() {
+    ready = false;
+    waiting = "scenes";
+    screens = new Map<String, Screen>();
+    counters = new Map<String, Int>();
+    counterOrder = [];
+    boxes = new Map<String, String>();
+    inks = new Map<String, Ink>();
+    log = [];
+    shown = "main";
+    focus = "";
+    replace = false;
+    Draw();
     Load();
   }
 

@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWebEngineProfile>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -56,18 +58,25 @@ Application::Application(AppOptions options)
                                                     EndProcess();
                                                   })),
       log_(*panel_, time_),
-      ring_(tasks::TaskContext{*panel_, time_, log_, states_, game_, tasks::ChoreRing()}),
+      ring_(tasks::TaskContext{*panel_, chore_time_, log_, states_, game_, tasks::ChoreRing()}),
       placement_(std::make_unique<host::QtBrowserPlacement>()),
       run_(*panel_, ring_, sound_, open_browser_, *placement_),
       settings_(*panel_, profile_, options_.settings_path),
       log_file_(options_.state_dir.empty() ? StateDir(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
                                            : options_.state_dir,
                 time_),
-      monitor_(*panel_, time_, ring_, states_, game_window_, log_file_, tray_, &history_, options_.stuck_ms),
+      monitor_(*panel_, chore_time_, ring_, states_, game_window_, log_file_, tray_, &history_, options_.stuck_ms),
       chat_(*panel_, time_, input_, game_window_) {
   // Only closing the panel ends the program: a game browser or a message box
   // closed while the panel is in the tray is not the program's last window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Two clicks of a chore one tick apart must stay two clicks: with the
+  // chores' clock running faster, the web engine's double-click window
+  // (within which it counts a second press as a double click) shrinks alike.
+  if (options_.chore_pace > 1) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    hints->setMouseDoubleClickInterval(std::max(1, hints->mouseDoubleClickInterval() / options_.chore_pace));
+  }
   game_.SetTimings(options_.timings);
   locator_.SetTitleSuffix(options_.title_suffix);
   panel_->SetWindowTitle(panel::kPanelTitle + options_.title_suffix);
@@ -99,7 +108,7 @@ Application::Application(AppOptions options)
   panel_->OnEvent("按钮3", [this] { locator_.OnBindingTest(); });
   panel_->OnEvent("时钟2", [this] { chat_.OnTick(); });
   // The timed events and map grinding run beside the ring, on the same panel, game and states.
-  const tasks::TaskContext beside_ring{*panel_, time_, log_, states_, game_, tasks::ChoreRing()};
+  const tasks::TaskContext beside_ring{*panel_, chore_time_, log_, states_, game_, tasks::ChoreRing()};
   panel_->OnEvent("按钮11", [beside_ring] { tasks::OnEventsButton(beside_ring); });
   panel_->OnEvent("时钟5", [beside_ring] { tasks::OnTimeCheckTick(beside_ring); });
   panel_->OnEvent("时钟3", [beside_ring] { tasks::OnBanquetTimer(beside_ring); });

@@ -19,6 +19,7 @@
 #include "shell/user_pictures.h"
 #include "host/ruffle_server.h"
 #include "input/background_input.h"
+#include "platform/paced_time.h"
 #include "platform/profile.h"
 #include "platform/qt/qt_capture.h"
 #include "platform/qt/qt_desktop.h"
@@ -55,6 +56,9 @@ struct AppOptions {
   std::string title_suffix;  // ends the panel's and the browsers' titles (" - NAME" for a profile)
   std::string profiles_dir;  // one folder per profile started so far: the tray's "启动其他账号" lists them
   std::string state_dir_given;  // --state-dir DIR as given: handed on to a profile started from the tray
+  // How many times faster than real time the chores' clock runs (ticks, waits
+  // and the time of day the events read); 1 for the player, more in screen tests.
+  int chore_pace = 1;
 };
 
 class Application {
@@ -90,6 +94,8 @@ class Application {
   host::OpenBrowser& Opened() { return open_browser_; }
   game::GameWindow& Game() { return game_window_; }
   platform::TimeThreads& Time() { return time_; }
+  // The clock of the chores, the ring and the run monitor (the real one at a pace of 1).
+  platform::TimeThreads& ChoreTime() { return chore_time_; }
   screen::GameScreen& Screen() { return game_; }
   platform::qt::QtWindows& Windows() { return windows_; }
   // The one background-input object every chore shares.
@@ -119,6 +125,7 @@ class Application {
 
   AppOptions options_;
   platform::qt::QtTimeThreads time_;
+  platform::PacedTimeThreads chore_time_{time_, options_.chore_pace};
   platform::qt::QtSound sound_;
   platform::qt::X11HotKeys hot_keys_;
   platform::qt::QtDesktop desktop_;
@@ -136,7 +143,7 @@ class Application {
   screen::GameLabelCatalog catalog_;
   game::GameWindow game_window_;
   screen::GameScreen game_{capture_, catalog_, input_, game_window_};
-  screen::SearchHistory history_{time_};
+  screen::SearchHistory history_{chore_time_};
   tasks::Ring ring_;
   host::OpenBrowser open_browser_;
   std::unique_ptr<host::BrowserPlacement> placement_;

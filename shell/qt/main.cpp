@@ -21,6 +21,7 @@
 #include "shell/settings_file.h"
 #include "shell/user_config.h"
 
+#include "platform/paced_time.h"
 #include "shell/qt/application.h"
 #include "shell/qt/display_check.h"
 #include "shell/qt/single_instance.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   options.notice_url = NoticeUrl(line);
   options.timings = line.timings;
   options.stuck_ms = int64_t{line.stuck_minutes} * 60 * 1000;
+  // The screen tests run the chores' clock faster; never set for a player.
+  options.chore_pace = platform::PaceFromText(std::getenv("CHENFAN_TEST_PACE"));
   // The game's own Song font file, for labels exactly as the game draws them:
   // "font = FILE" in the user's chenfan.conf, or --font FILE for this start.
   if (const std::string font = shell::ReadUserConfig(shell::UserConfigPath(std::getenv("XDG_CONFIG_HOME"),

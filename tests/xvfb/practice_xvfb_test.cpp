@@ -33,22 +33,39 @@ using screen_test::Exec;
 using screen_test::Program;
 using screen_test::WaitFor;
 
-// The practice game freshly opened in game browser 1, bound, its page ready,
-// and the panel's chores all unchecked; the browser closes with the session.
+// The practice page stays open from one session to the next, since loading
+// the Flash player and its device font takes most of a session's start.
+QPointer<host::GameBrowserWindow>& KeptBrowser() {
+  static QPointer<host::GameBrowserWindow> browser;
+  return browser;
+}
+
+// The practice game started afresh in game browser 1, bound, its page ready,
+// and the panel's chores all unchecked. The page is the one the session
+// before left open, restarted, or a newly opened one.
 class PracticeSession {
  public:
   PracticeSession() : w_(Program().Panel()) {
     for (const char* box : {"选择框2", "选择框1", "选择框3", "选择框5", "选择框12", "选择框6", "选择框13",
                             "选择框14", "选择框15"})
       w_.SetChecked(box, false);
-    const std::string url = Program().PracticeUrl();
-    if (url.empty()) return;
-    const bool stale = Program().Game().GameWindowHandle != 0;
-    w_.SetChecked("单选框1", true);
-    Program().Go(url);
-    browser_ = Program().Browser(1);
-    if (!browser_) return;
-    if (stale) w_.findChild<QAbstractButton*>("按钮5")->click();
+    browser_ = KeptBrowser();
+    if (browser_ && Program().Game().GameWindowHandle != 0) {
+      bool restarted = false;
+      browser_->View()->page()->runJavaScript("practiceRestart()", [&](const QVariant&) { restarted = true; });
+      WaitFor([&] { return restarted; }, 5000);
+    } else {
+      if (browser_) CloseBrowser(browser_);
+      const std::string url = Program().PracticeUrl();
+      if (url.empty()) return;
+      const bool stale = Program().Game().GameWindowHandle != 0;
+      w_.SetChecked("单选框1", true);
+      Program().Go(url);
+      browser_ = Program().Browser(1);
+      if (!browser_) return;
+      if (stale) w_.findChild<QAbstractButton*>("按钮5")->click();
+    }
+    KeptBrowser() = browser_;
     ready_ = WaitFor([&] { return Program().Game().GameWindowHandle != 0 && w_.Text("标签4") == "1000"; }, 30000) &&
              // The player starts, then the movie loads the scene files and waits for the device font.
              WaitFor([&] { return State().find("\"ready\":true") != std::string::npos; }, 30000) &&
@@ -57,7 +74,6 @@ class PracticeSession {
   }
   ~PracticeSession() {
     if (w_.Text("按钮1") == "停止") w_.findChild<QAbstractButton*>("按钮1")->click();
-    if (browser_) CloseBrowser(browser_);
   }
 
   // Whether a capture of the surface shows the game (the engine shows a
@@ -290,8 +306,8 @@ TEST(PracticeGame, AnEventAtTheNextMinuteInterruptsTheLapWhichGoesOnAfterwards) 
   ASSERT_TRUE(game.Ready());
   shell::ControlPanelWindow& w = game.Panel();
   auto press = [&](const char* button) { w.findChild<QAbstractButton*>(button)->click(); };
-  // BOSS1 at the next minute of the program's own clock, revived directly up to six times.
-  const platform::LocalTime now = Program().Time().Now();
+  // BOSS1 at the next minute of the chores' clock, revived directly up to six times.
+  const platform::LocalTime now = Program().ChoreTime().Now();
   const int minute = (now.minute + 1) % 60, hour = minute == 0 ? (now.hour + 1) % 24 : now.hour;
   w.SetChecked("选择框7", true);
   w.SetText("编辑框11", std::to_string(hour));
@@ -322,7 +338,7 @@ TEST(PracticeGame, AnEventAtTheNextMinuteInterruptsTheLapWhichGoesOnAfterwards) 
   press("按钮1");
   ASSERT_EQ(w.Text("按钮1"), "停止");
 
-  ASSERT_TRUE(WaitFor([&] { return Program().Time().Now().minute == minute; }, 70000));
+  ASSERT_TRUE(WaitFor([&] { return Program().ChoreTime().Now().minute == minute; }, 70000));
   QElapsedTimer since_minute;
   since_minute.start();
   EXPECT_FALSE(lap_lines(actions()).empty()) << "the lap was running";
@@ -381,9 +397,12 @@ TEST(PracticeGame, MapGrindingFollowsTheMonstersForAMinute) {
       << game.State();
   w.findChild<QAbstractButton*>("按钮14")->click();
   ASSERT_EQ(w.Text("按钮14"), "停止");
+  // A minute of the chores' clock.
+  platform::TimeThreads& chores = Program().ChoreTime();
+  const int64_t start = chores.TickCount();
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(WaitFor([&] { return clock.elapsed() >= 60000 && CounterOf(game.State(), "map_limits") >= 2; },
+  EXPECT_TRUE(WaitFor([&] { return chores.TickCount() - start >= 60000 && CounterOf(game.State(), "map_limits") >= 2; },
                       120000))
       << game.State();
   w.findChild<QAbstractButton*>("按钮14")->click();
@@ -787,5 +806,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", data_home.path().toUtf8());
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  // The page goes before the application and its web profile.
+  if (KeptBrowser()) CloseBrowser(KeptBrowser());
+  return failed;
 }

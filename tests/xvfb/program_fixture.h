@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+#include <cstdlib>
 #include <string>
 
+#include "platform/paced_time.h"
 #include "shell/qt/application.h"
 
 namespace screen_test {
@@ -41,6 +43,7 @@ inline shell::Application& Program() {
     options.banner_page = QUrl(QStringLiteral("qrc:/assets/banner.html"));
     static QTemporaryDir settings_dir;
     options.settings_path = settings_dir.filePath("Tefira_rxhzw.ini").toStdString();
+    options.chore_pace = platform::PaceFromText(std::getenv("CHENFAN_TEST_PACE"));
     auto* a = new shell::Application(options);
     a->Start();
     return a;

@@ -37,6 +37,8 @@ constexpr auto kTable = StateTable(kSteps);
 
 std::span<const StateEntry> ArenaSteps() { return kTable; }
 
+void ArenaFresh(TaskContext& ctx) { ClearCounters({&ctx.states.arena.challenges}); }
+
 void ArenaFindArena(TaskContext& ctx) {
   auto& arena = ctx.states.arena;
   if (Find(ctx, kMyRank)) {

@@ -16,6 +16,9 @@ enum class ArenaStep : int32_t { kFindArena = 1, kChallenge, kConfirm, kClose, k
 // The arena driver's state table.
 std::span<const StateEntry> ArenaSteps();
 
+// As the arena's driver starts: a challenge count left by a run stopped or
+// parked halfway is cleared, so every lap challenges three times.
+void ArenaFresh(TaskContext& ctx);
 // kFindArena: the arena window open goes on to the challenge; else, below the
 // run limit, the green "竞技冷却" is clicked (and counted) or, missing, the
 // chore hands over.

@@ -54,7 +54,7 @@ std::vector<DriverSpec> MakeDrivers() {
   return {
       {.id = D::Arena, .name = "arena", .state = &ChoreStates::ArenaState, .states = ArenaSteps(),
        .wait = kSleep, .wait_ms = 1600, .max_ticks = kLong,
-       .pause_value = N(ArenaStep::kIdle), .resume_value = N(ArenaStep::kHandOver)},
+       .pause_value = N(ArenaStep::kIdle), .resume_value = N(ArenaStep::kHandOver), .fresh = ArenaFresh},
       enhance(D::EnhanceRow1, "enhancement row 1", &ChoreStates::EnhanceRow1State, 1),
       enhance(D::EnhanceRow2, "enhancement row 2", &ChoreStates::EnhanceRow2State, 2),
       enhance(D::EnhanceRow3, "enhancement row 3", &ChoreStates::EnhanceRow3State, 3),

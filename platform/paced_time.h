@@ -52,8 +52,4 @@ class PacedTimeThreads : public TimeThreads {
 // PacedTimeThreads::kMaxPace (including no text at all) gives 1.
 int PaceFromText(const char* text);
 
-// The civil date and time `seconds` after `from` (negative: before), on the
-// proleptic Gregorian calendar, with no time-zone changes in between.
-LocalTime AddSeconds(const LocalTime& from, int64_t seconds);
-
 }  // namespace platform

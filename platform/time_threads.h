@@ -24,6 +24,10 @@ constexpr int64_t DaysFromCivil(int64_t y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
+// The civil date and time `ms` milliseconds after `t` (negative: before), on
+// the proleptic Gregorian calendar, with no time-zone change in between.
+LocalTime AddMilliseconds(const LocalTime& t, int64_t ms);
+
 class TimeThreads {
  public:
   virtual ~TimeThreads() = default;

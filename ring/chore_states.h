@@ -41,7 +41,7 @@ struct ChoreStates {
   struct Arena {
     Counter entries{0};       // arena opened from the main screen
     Counter counted_runs{0};  // entries made while the run limit was on
-    Counter challenges{0};    // challenge steps, back to 0 after the third
+    Counter challenges{0};    // challenge steps, back to 0 after the third and as the driver starts
   } arena;
   struct Treasure {
     Counter misses{0};  // ticks of TreasureStep::kFindOffer in a row that found nothing

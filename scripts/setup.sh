@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  # build
-  g++ cmake ninja-build pkg-config git
+  # build (ccache keeps objects from one build, and one clone, to the next)
+  g++ cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libgl-dev libx11-dev libxext-dev
   libfontconfig-dev zlib1g-dev
   libgtest-dev libbenchmark-dev

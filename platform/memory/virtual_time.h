@@ -77,7 +77,6 @@ class VirtualTimeThreads : public TimeThreads {
   std::map<std::pair<int64_t, int64_t>, Id> sleepers_;  // (wake time, order) -> thread
 };
 
-// Adds `ms` milliseconds to a civil date and time (no time zone involved).
-LocalTime AddMilliseconds(const LocalTime& t, int64_t ms);
+using platform::AddMilliseconds;
 
 }  // namespace platform::memory

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/memory/virtual_time.h"
@@ -60,20 +62,6 @@ TEST(PacedTime, PaceFromTextTakesOnlyAWholeNumberInRange) {
   const std::pair<const char*, int> cases[] = {
       {nullptr, 1}, {"", 1}, {"8", 8}, {"64", 64}, {"65", 1}, {"0", 1}, {"-4", 1}, {"4x", 1}, {" 4", 1}, {"2.5", 1}};
   for (const auto& [text, pace] : cases) EXPECT_EQ(platform::PaceFromText(text), pace) << (text ? text : "null");
-}
-
-TEST(PacedTime, AddSecondsCrossesDaysMonthsYearsAndLeapDays) {
-  const struct {
-    LocalTime from;
-    int64_t seconds;
-    const char* expected;
-  } cases[] = {
-      {{2024, 2, 28, 23, 59, 30}, 45, "2024-02-29 00:00:15"},
-      {{2023, 2, 28, 23, 59, 30}, 45, "2023-03-01 00:00:15"},
-      {{2026, 12, 31, 12, 0, 0}, 86400, "2027-01-01 12:00:00"},
-      {{2026, 1, 1, 0, 0, 5}, -10, "2025-12-31 23:59:55"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Text(platform::AddSeconds(c.from, c.seconds)), c.expected);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST(TaskRing, AChoresStepCountersStartFromZeroWhenItsDriverStarts) {
     Counter& (*counter)(ChoreStates&);
   };
   const Case cases[] = {
+      {"arena challenges", DriverId::Arena, [](ChoreStates& s) -> Counter& { return s.arena.challenges; }},
       {"treasure misses", DriverId::Treasure, [](ChoreStates& s) -> Counter& { return s.treasure.misses; }},
       {"cabin waits", DriverId::Cabin, [](ChoreStates& s) -> Counter& { return s.cabin.waited; }},
       {"finish tries, row 1", DriverId::TrainRow1, [](ChoreStates& s) -> Counter& { return s.training.finish_tries; }},

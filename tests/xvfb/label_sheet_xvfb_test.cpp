@@ -335,5 +335,5 @@ int main(int argc, char** argv) {
   platform::qt::UseShippedFontConfig(CHENFAN_FONTS_CONF);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  screen_test::EndTestProcess(RUN_ALL_TESTS());
 }

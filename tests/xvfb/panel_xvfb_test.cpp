@@ -871,7 +871,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (app.arguments().contains(QStringLiteral("--run-the-program"))) return RunTheProgram();
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  screen_test::EndTestProcess(RUN_ALL_TESTS());
 }
 
 // Xlib's macros (None, KeyPress, ...) would clash with the code above.

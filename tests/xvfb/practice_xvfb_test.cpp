@@ -806,8 +806,5 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", data_home.path().toUtf8());
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  const int failed = RUN_ALL_TESTS();
-  // The page goes before the application and its web profile.
-  if (KeptBrowser()) CloseBrowser(KeptBrowser());
-  return failed;
+  screen_test::EndTestProcess(RUN_ALL_TESTS());
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -35,6 +36,16 @@ class ClosedAtEnd {
  private:
   QPointer<QWidget> window_;
 };
+
+// Ends the test process the way the program ends: at once, with nothing torn
+// down. The program's threads are never joined, and its panel and browsers
+// hold web pages that must not outlive the web engine's profile, which Qt
+// releases on the way out of main ("Release of profile requested but
+// WebEnginePage still not deleted", then a crash now and then).
+[[noreturn]] inline void EndTestProcess(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
 
 // The program's own panel in this process, made on first use.
 inline shell::Application& Program() {

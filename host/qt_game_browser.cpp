@@ -75,6 +75,10 @@ GameBrowserWindow::GameBrowserWindow(int kind, const QString& address, Services 
 
 GameBrowserWindow::~GameBrowserWindow() {
   if (in_tray_) services_.tray.Remove(windowTitle().toStdString());
+  // The page goes first, while its view is whole. Left to go among the view's
+  // children, it tells the view it is going after the view's own destructor
+  // has run, and the view's answer now and then crashes the program.
+  if (view_) delete view_->page();
 }
 
 QWidget* GameBrowserWindow::Unit(const char* name) const {

@@ -10,6 +10,7 @@
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 #include "screen/game_screen.h"
+#include "chores/ring_table.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ std::optional<std::span<const uint8_t>> Shipped(std::string_view name) {
 screen::GameLabelCatalog Built(const screen::PictureSource& source = Shipped) {
   platform::memory::BlockFonts fonts;
   screen::GameLabelCatalog catalog;
-  catalog.Build(fonts, "Blocks", source);
+  catalog.Build(fonts, "Blocks", tasks::CatalogLabels(), source);
   return catalog;
 }
 
 TEST(LabelCatalog, EveryLabelAndPictureIsReady) {
   const screen::GameLabelCatalog catalog = Built();
-  EXPECT_EQ(screen::CatalogLabels().size(), 38u);
-  for (const screen::CatalogLabel& l : screen::CatalogLabels())
+  EXPECT_EQ(tasks::CatalogLabels().size(), 38u);
+  for (const screen::CatalogLabel& l : tasks::CatalogLabels())
     EXPECT_TRUE(catalog.Glyph(l.text).Usable()) << l.text;
   // The block face draws 12-px characters 9 rows high and 14-px ones 11 rows high.
   EXPECT_EQ(catalog.Glyph("已达最高").elements[1][1], 11);

@@ -10,7 +10,6 @@ constexpr Target kMyRank = Label("我的排名");
 constexpr Target kCooldown = Label("竞技冷却", palette::kOpenGreen);  // the green one: the arena is open to enter
 
 // The panel's arena units.
-constexpr const char* kArenaBox = "选择框2";  // "开启竞技": the arena is in the ring
 constexpr const char* kCountRuns = "选择框17";  // "是否需要记次运行": apply the run limit
 constexpr const char* kRunLimit = "编辑框18";
 constexpr const char* kEntriesShown = "标签32";
@@ -44,7 +43,7 @@ constexpr Target kTargets[] = {kMyRank, kCooldown, kConfirm};
 
 constexpr Chore kArenaChore{
     .name = "竞技",
-    .check_box = kArenaBox,
+    .check_box = "选择框2",
     .drivers = kDriver,
     .entry = {.start = GoTo(kDriver[0], S::kFindArena, "启动竞技"),
               .skip = GoTo(kDriver[0], S::kHandOver, "跳过竞技")},

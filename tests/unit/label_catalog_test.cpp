@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/embedded_pictures.h"
 #include "platform/memory/block_fonts.h"
 #include "platform/memory/picture_capture.h"
@@ -10,6 +13,7 @@
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 #include "screen/game_screen.h"
+#include "chores/close_windows.h"
 #include "chores/ring_table.h"
 
 namespace {
@@ -43,6 +47,20 @@ TEST(LabelCatalog, EveryLabelAndPictureIsReady) {
     }
   }
   EXPECT_FALSE(catalog.Glyph("没有这个").Usable());
+}
+
+TEST(LabelCatalog, EveryPictureTheChoresNameIsStored) {
+  std::vector<tasks::Target> named(std::begin(tasks::kClosePictures), std::end(tasks::kClosePictures));
+  const tasks::RingTable& ring = tasks::ChoreRing();
+  for (std::span<const tasks::Chore* const> chores : {ring.Chores(), ring.Beside()})
+    for (const tasks::Chore* chore : chores) named.insert(named.end(), chore->targets.begin(), chore->targets.end());
+  for (const tasks::Target& t : named) {
+    if (t.kind != tasks::Target::Picture && t.kind != tasks::Target::GlyphPicture) continue;
+    const bool glyph = t.kind == tasks::Target::GlyphPicture;
+    const bool stored = std::any_of(screen::CatalogPictures().begin(), screen::CatalogPictures().end(),
+                                    [&](const screen::CatalogPicture& p) { return p.name == t.name && p.glyph == glyph; });
+    EXPECT_TRUE(stored) << t.name;
+  }
 }
 
 TEST(LabelCatalog, EachShippedPictureIsFoundWhereItIsShown) {

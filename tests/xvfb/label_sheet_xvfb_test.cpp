@@ -154,7 +154,7 @@ class LabelSheet : public testing::Test {
     std::optional<platform::CapturedImage> image;
     OnWorker([&] {
       recognition::CaptureRegion whole{1, 1, 1000, 600};
-      image = Program().Capture().CaptureWindow(sheet_->surface, whole, false, true);
+      image = Program().Capture().CaptureWindow(sheet_->surface, whole);
     });
     std::vector<uint32_t> pixels;
     if (!image || image->depth != 32 || image->width < 1000 || image->height < 600) return pixels;

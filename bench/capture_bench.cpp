@@ -13,6 +13,7 @@
 #include "platform/qt/qt_windows.h"
 #include "capture/capture_search.h"
 #include "recognition/text_template.h"
+#include "shell/process_memory.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ BENCHMARK(BM_CaptureWebSurface1000x600)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  shell::KeepFreedMemory();  // as the program keeps its captures' memory
   // Under bench/../tests/xvfb/run.sh it uses that X server; alone, no screen.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

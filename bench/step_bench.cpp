@@ -20,6 +20,7 @@
 #include "recognition/glyph_search.h"
 #include "recognition/read_pixels.h"
 #include "recognition/text_template.h"
+#include "shell/process_memory.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ BENCHMARK(BM_FindGlyphAnyColour)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  shell::KeepFreedMemory();  // as the program keeps its captures' memory
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

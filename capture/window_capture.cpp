@@ -5,54 +5,26 @@
 
 #include "recognition/read_pixels.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace capture {
 
 using recognition::CaptureRegion;
 using recognition::PixelBuffer;
 using recognition::ReadPixels;
 
-#if defined(__GLIBC__)
-namespace {
-// Every malloc heap (arena) keeps the freed memory KeepFreedMemory asks for,
-// and a thread of its own heap keeps it, so all threads share one heap: set
-// before main, while the process has no other thread. With a heap for each of
-// up to 8 threads a core, the practice game's program held 408 MB instead of 223.
-[[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
-}  // namespace
-#endif
-
-void KeepFreedMemory() {
-#if defined(__GLIBC__)
-  static const bool kept = [] {
-    // Buffers below 32 MiB come from the heap (not a mapping of their own,
-    // unmapped at free), and the heap is trimmed only past 64 MiB free.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    return true;
-  }();
-  (void)kept;
-#endif
-}
-
-WindowCapture::WindowCapture(platform::Capture& capture) : capture_(capture) { KeepFreedMemory(); }
-
-std::optional<platform::Rect> WindowCapture::WindowRect(platform::WindowHandle w, int mode) {
-  const int space = mode & 3;
-  if (space == 3) return std::nullopt;
+std::optional<platform::Rect> WindowCapture::WindowRect(platform::WindowHandle w, Part part, From from) {
   std::optional<platform::WindowGeometry> g = capture_.Geometry(w);
   if (!g) return std::nullopt;
-  const platform::Rect& r = (mode & 4) ? g->client : g->whole;
-  platform::Rect out = r;
-  if (space == 0) {
-    out.x = r.x - g->parent_client.x;
-    out.y = r.y - g->parent_client.y;
-  } else if (space == 2) {
-    out.x = r.x - g->top_client.x;
-    out.y = r.y - g->top_client.y;
+  platform::Rect out = part == Part::kClient ? g->client : g->whole;
+  switch (from) {
+    case From::kScreen: break;
+    case From::kParentClient:
+      out.x -= g->parent_client.x;
+      out.y -= g->parent_client.y;
+      break;
+    case From::kTopClient:
+      out.x -= g->top_client.x;
+      out.y -= g->top_client.y;
+      break;
   }
   return out;
 }
@@ -79,56 +51,58 @@ platform::CapturedImage CutOut(const platform::CapturedImage& image, int32_t x, 
   return out;
 }
 
-std::optional<platform::CapturedImage> WindowCapture::CaptureWindow(platform::WindowHandle w,
-                                                                    CaptureRegion& region,
-                                                                    bool whole_window,
-                                                                    bool self_draw) {
-  if (region.width == 0 || region.height == 0) {
-    platform::Rect size;
-    if (w == 0) {
-      size = capture_.ScreenRect();
-    } else {
-      std::optional<platform::Rect> r = WindowRect(w, whole_window ? 0 : 4);
-      if (!r) return std::nullopt;
-      size = *r;
-    }
-    region = {0, 0, size.width, size.height};
-  } else {
-    whole_window = false;
-  }
+std::optional<platform::CapturedImage> WindowCapture::SelfDrawCapture(platform::WindowHandle w,
+                                                                      const CaptureRegion& region) {
+  if (w == 0) return std::nullopt;
+  // No lock may be held here: drawing may wait for the thread that owns the
+  // window, which may be capturing too. The drawing has the whole window's
+  // size, so the window's rectangles (one more wait for that thread) are
+  // asked for only when a part of it must be cut out.
+  std::optional<platform::CapturedImage> image = capture_.SelfDraw(w);
+  if (!image || image->width <= region.width || image->height <= region.height) return image;
+  const std::optional<platform::WindowGeometry> g = capture_.Geometry(w);
+  if (!g) return std::nullopt;
+  const platform::Rect& wr = g->whole;
+  const platform::Rect& c = g->client;
+  return CutOut(*image, c.x - wr.x + region.x, c.y - wr.y + region.y, region.width, region.height);
+}
 
-  if (w != 0 && self_draw) {
-    // No lock may be held here: drawing may wait for the thread that owns
-    // the window, which may be capturing too. The drawing has the whole
-    // window's size, so the window's rectangles (one more wait for that
-    // thread) are asked for only when a part of it must be cut out.
-    std::optional<platform::CapturedImage> image = capture_.SelfDraw(w);
-    if (image && (whole_window || image->width <= region.width || image->height <= region.height))
-      return image;
-    std::optional<platform::WindowGeometry> g;
-    if (image) g = capture_.Geometry(w);
-    if (g) {
-      const platform::Rect& wr = g->whole;
-      const platform::Rect& c = g->client;
-      return CutOut(*image, c.x - wr.x + region.x, c.y - wr.y + region.y, region.width, region.height);
-    }
-  }
-
-  // Copy what the screen shows.
+std::optional<platform::CapturedImage> WindowCapture::ScreenCapture(platform::WindowHandle w,
+                                                                    const CaptureRegion& region) {
   platform::Rect source{region.x, region.y, region.width, region.height};
   if (w != 0) {
-    std::optional<platform::WindowGeometry> g = capture_.Geometry(w);
+    const std::optional<platform::WindowGeometry> g = capture_.Geometry(w);
     if (!g) return std::nullopt;
-    const platform::Rect& origin = whole_window ? g->whole : g->client;
-    source.x += origin.x;
-    source.y += origin.y;
+    source.x += g->client.x;
+    source.y += g->client.y;
   }
   return capture_.Screen(source);
 }
 
+std::optional<platform::CapturedImage> WindowCapture::CaptureBy(Method method, platform::WindowHandle w,
+                                                                const CaptureRegion& region) {
+  switch (method) {
+    case Method::kSelfDraw: return SelfDrawCapture(w, region);
+    case Method::kScreen: return ScreenCapture(w, region);
+  }
+  return std::nullopt;
+}
+
+std::optional<platform::CapturedImage> WindowCapture::CaptureWindow(platform::WindowHandle w, CaptureRegion& region) {
+  if (region.width == 0 || region.height == 0) {
+    std::optional<platform::Rect> size = w == 0 ? capture_.ScreenRect() : WindowRect(w, Part::kClient, From::kScreen);
+    if (!size) return std::nullopt;
+    region = {0, 0, size->width, size->height};
+  }
+  for (const Method method : kFallbackOrder) {
+    if (std::optional<platform::CapturedImage> image = CaptureBy(method, w, region)) return image;
+  }
+  return std::nullopt;
+}
+
 std::optional<PixelBuffer> WindowCapture::CapturePixels(platform::WindowHandle w,
                                                         CaptureRegion& region) {
-  std::optional<platform::CapturedImage> image = CaptureWindow(w, region, false, true);
+  std::optional<platform::CapturedImage> image = CaptureWindow(w, region);
   if (!image) return std::nullopt;
   PixelBuffer pixels;
   ReadPixels(*image, &pixels);

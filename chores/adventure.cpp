@@ -14,21 +14,34 @@ constexpr GamePoint kReward{15, -88};
 
 using S = AdventureStep;
 constexpr StepRow<S> kSteps[] = {
-    {.state = S::kWaitToClaim, .run = AdventureWaitToClaim},
-    {.state = S::kClaim, .run = AdventureClaim},
-    {.state = S::kClose, .run = AdventureClose},
+    {.state = S::kWaitToClaim, .name = "等待领取奖励", .run = AdventureWaitToClaim},
+    {.state = S::kClaim, .name = "领取奖励", .run = AdventureClaim},
+    {.state = S::kClose, .name = "关闭历练窗口", .run = AdventureClose},
     {.state = S::kHandOver, .role = StateRole::HandOver},
     {.state = S::kIdle, .role = StateRole::Idle},
 };
 constexpr auto kTable = StateTable(kSteps);
 
+constexpr DriverSpec kDriver[] = {{.name = "adventure", .state = StateIn<&Adventure::state>, .states = kTable,
+                                   .wait = WaitKind::Sleep, .wait_ms = 1600, .max_ticks = 9999,
+                                   .pause_value = StateNumber(S::kIdle), .resume_value = StateNumber(S::kHandOver)}};
+
+constexpr Target kTargets[] = {kClaimable, kVoyageMarks[0], kVoyageMarks[1]};
+
 }  // namespace
 
-std::span<const StateEntry> AdventureSteps() { return kTable; }
+constexpr Chore kAdventureChore{
+    .name = "历练",
+    .check_box = "选择框12",
+    .drivers = kDriver,
+    .entry = {.start = GoTo(kDriver[0], S::kWaitToClaim, "启动历练"),
+              .skip = GoTo(kDriver[0], S::kHandOver, "跳过历练")},
+    .targets = kTargets,
+};
 
 void AdventureWaitToClaim(TaskContext& ctx) {
   if (Find(ctx, kClaimable)) {
-    Go(ctx.states.AdventureState, S::kClaim);
+    Go(ctx.states.Of<Adventure>().state, S::kClaim);
     return;
   }
   ClickEachFound(ctx, kVoyageMarks);
@@ -36,12 +49,12 @@ void AdventureWaitToClaim(TaskContext& ctx) {
 
 void AdventureClaim(TaskContext& ctx) {
   ClickFound(ctx, kClaimable, kReward);
-  Go(ctx.states.AdventureState, S::kClose);
+  Go(ctx.states.Of<Adventure>().state, S::kClose);
 }
 
 void AdventureClose(TaskContext& ctx) {
   ctx.game.KeyPress(kEscapeKey);
-  Go(ctx.states.AdventureState, S::kHandOver);
+  Go(ctx.states.Of<Adventure>().state, S::kHandOver);
 }
 
 }  // namespace tasks

@@ -4,17 +4,21 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
 enum class AdventureStep : int32_t { kWaitToClaim = 1, kClaim, kClose, kHandOver, kIdle };
 
-// The adventure driver's state table.
-std::span<const StateEntry> AdventureSteps();
+// The adventure's state variable.
+struct Adventure {
+  StateVariable state{0};
+};
+
+// The adventure as the ring runs it ("历练", 选择框12): it gives up after 9,999 ticks.
+extern const Chore kAdventureChore;
 
 // kWaitToClaim: "点击可领取" seen goes on to the claim (nothing clicked); else
 // AdventureMark1 and then AdventureMark2 are clicked where found.

@@ -4,17 +4,25 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
 enum class ArenaStep : int32_t { kFindArena = 1, kChallenge, kConfirm, kClose, kHandOver, kIdle };
 
-// The arena driver's state table.
-std::span<const StateEntry> ArenaSteps();
+// The arena's state variable and its counters; the entries are kept for the
+// whole process, the challenges cleared as the driver starts.
+struct Arena {
+  StateVariable state{0};
+  Counter entries{0};       // arena opened from the main screen
+  Counter counted_runs{0};  // entries made while the run limit was on
+  Counter challenges{0};    // challenge steps, back to 0 after the third and as the driver starts
+};
+
+// The arena as the ring runs it ("竞技", 选择框2).
+extern const Chore kArenaChore;
 
 // As the arena's driver starts: a challenge count left by a run stopped or
 // parked halfway is cleared, so every lap challenges three times.

@@ -26,31 +26,36 @@ constexpr StepRow<S> kSteps[] = {
     {.state = S::kLeave, .run = BanquetLeave},
 };
 constexpr auto kTable = StateTable(kSteps);
-const SideDriverTable kBanquetDriver{.name = "banquet",
-                                     .state = &ChoreStates::BanquetState,
-                                     .states = kTable,
-                                     .wait_ms = 1600,
-                                     .max_ticks = 99999,
-                                     .stop_button = nullptr,
-                                     .end_state = StateNumber(S::kOver),
-                                     .ending = EndBanquet};
+constexpr SideDriverTable kBanquetDriver{.name = "banquet",
+                                         .state = StateIn<&Banquet::state>,
+                                         .states = kTable,
+                                         .wait_ms = 1600,
+                                         .max_ticks = 99999,
+                                         .stop_button = nullptr,
+                                         .end_state = StateNumber(S::kOver),
+                                         .ending = EndBanquet,
+                                         .parks_ring = true};
+
+constexpr Target kTargets[] = {kBanquet, kWayToBanquet, kLeaveClub};
 
 }  // namespace
+
+constexpr Chore kBanquetChore{.name = "宴会", .targets = kTargets, .side = &kBanquetDriver};
 
 void BanquetJoin(TaskContext& ctx) {
   if (!Find(ctx, kBanquet, kGameWindow)) {
     ClickFound(ctx, kWayToBanquet, {}, kGameWindow);
     return;
   }
-  Go(ctx.states.BanquetState, S::kStay);
+  Go(ctx.states.Of<Banquet>().state, S::kStay);
   PauseChain(ctx);
-  Go(ctx.states.EventState, EventStep::kInspire);
+  GoToInspiration(ctx);
   ctx.panel.SetTimerInterval(kStayTimer, kStayMs);
 }
 
 void BanquetLeave(TaskContext& ctx) {
   if (ClickFound(ctx, kLeaveClub, {}, kGameWindow)) {
-    Go(ctx.states.BanquetState, S::kOver);
+    Go(ctx.states.Of<Banquet>().state, S::kOver);
     return;
   }
   ClickFound(ctx, kBanquet, {}, kGameWindow);
@@ -59,10 +64,10 @@ void BanquetLeave(TaskContext& ctx) {
 const SideDriverTable& BanquetDriver() { return kBanquetDriver; }
 
 void StartBanquet(TaskContext ctx) {
-  Go(ctx.states.BanquetState, S::kJoin);
+  Go(ctx.states.Of<Banquet>().state, S::kJoin);
   StartSideDriver(ctx, kBanquetDriver);
 }
 
-void OnBanquetTimer(TaskContext ctx) { Go(ctx.states.BanquetState, S::kLeave); }
+void OnBanquetTimer(TaskContext ctx) { Go(ctx.states.Of<Banquet>().state, S::kLeave); }
 
 }  // namespace tasks

@@ -6,12 +6,20 @@
 
 #include <cstdint>
 
-#include "ring/side_driver.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
 enum class BanquetStep : int32_t { kJoin = 1, kStay, kLeave, kOver };
+
+// The banquet driver's state variable.
+struct Banquet {
+  StateVariable state{0};
+};
+
+// The banquet beside the ring ("宴会"): it parks the ring while it runs.
+extern const Chore kBanquetChore;
 
 // kJoin: the banquet seen: parks the ring, sends a boss driver running now on
 // to its inspiration, starts 时钟3 at five minutes and waits (kStay); else
@@ -24,7 +32,7 @@ void BanquetLeave(TaskContext& ctx);
 // The driver: 1600 ms ticks, at most 99999; kOver releases the ring, stops
 // 时钟3 and ends.
 const SideDriverTable& BanquetDriver();
-// `BanquetState` := 1 and the driver started.
+// The banquet's state := kJoin and the driver started.
 void StartBanquet(TaskContext ctx);
 // 时钟3: the stay is over, on to kLeave.
 void OnBanquetTimer(TaskContext ctx);

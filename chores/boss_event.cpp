@@ -42,18 +42,18 @@ using S = EventStep;
 // The two battle states: each keeps its own direct-revive count, and only
 // the manual battle clicks the participants control.
 struct BattleKind {
-  Counter ChoreStates::Events::*revives;
+  Counter BossEvent::*revives;
   bool participants;
 };
-constexpr BattleKind kManualBattle{&ChoreStates::Events::manual_revives, true};
-constexpr BattleKind kAutomaticBattle{&ChoreStates::Events::auto_revives, false};
+constexpr BattleKind kManualBattle{&BossEvent::manual_revives, true};
+constexpr BattleKind kAutomaticBattle{&BossEvent::auto_revives, false};
 
 // One battle tick, looking at the game window (the list steps look at the
 // screen's size). A direct revive (at most the limit + 1 of them, counted
 // for the whole process) ends the tick; a countdown at zero in the same
 // capture means no revive is bought.
 void Battle(TaskContext& ctx, const BattleKind& kind) {
-  Counter& revives = ctx.states.events.*kind.revives;
+  Counter& revives = ctx.states.Of<BossEvent>().*kind.revives;
   if (ctx.panel.Checked(kDirectRevive) &&
       revives <= panel::TextToNumber(ctx.panel.Text(kDirectReviveLimit)) &&
       !FindFirstInOneCapture(ctx, kCountdownAtZero, kGameWindow) &&
@@ -66,7 +66,7 @@ void Battle(TaskContext& ctx, const BattleKind& kind) {
   if (kind.participants) ClickFound(ctx, kParticipants, kParticipantsControl, kGameWindow);
   const bool over = Find(ctx, kBattleOver, kGameWindow).has_value();
   ClickFound(ctx, kConfirm, {}, kGameWindow);
-  if (over) Go(ctx.states.EventState, S::kOver);
+  if (over) Go(ctx.states.Of<BossEvent>().state, S::kOver);
 }
 
 constexpr StepRow<S> kSteps[] = {
@@ -80,25 +80,33 @@ constexpr StepRow<S> kSteps[] = {
     {.state = S::kAutoBattle, .run = EventAutoBattle},
 };
 constexpr auto kTable = StateTable(kSteps);
-const SideDriverTable kBossEventDriver{.name = "boss event",
-                                       .state = &ChoreStates::EventState,
-                                       .states = kTable,
-                                       .wait_ms = 1600,
-                                       .max_ticks = 99999,
-                                       .stop_button = kEventsButton,
-                                       .end_state = StateNumber(S::kOver),
-                                       .ending = ResumeChain,
-                                       .fresh = EventFresh};
+constexpr SideDriverTable kBossEventDriver{.name = "boss event",
+                                           .state = StateIn<&BossEvent::state>,
+                                           .states = kTable,
+                                           .wait_ms = 1600,
+                                           .max_ticks = 99999,
+                                           .stop_button = kEventsButton,
+                                           .end_state = StateNumber(S::kOver),
+                                           .ending = ResumeChain,
+                                           .fresh = EventFresh,
+                                           .parks_ring = true};
+
+constexpr Target kTargets[] = {kEventList,  kJoin,           kReviveCooldown,  kParticipants,       kBattleOver,
+                               kEntryMarks[0], kEntryMarks[1], kAutoBattleFrame, kReviveNow, kCountdownAtZero[0],
+                               kYes,        kConfirm};
 
 }  // namespace
 
+constexpr Chore kBossEventChore{.name = "BOSS", .targets = kTargets, .side = &kBossEventDriver};
+
 void EventFresh(TaskContext& ctx) {
-  ClearCounters({&ctx.states.events.scans, &ctx.states.events.inspirations});
+  BossEvent& event = ctx.states.Of<BossEvent>();
+  ClearCounters({&event.scans, &event.inspirations});
 }
 
 void EventOpenList(TaskContext& ctx) {
   if (ClickFound(ctx, kEventList, kFirstEvent)) {
-    Go(ctx.states.EventState, S::kJoinFromList);
+    Go(ctx.states.Of<BossEvent>().state, S::kJoinFromList);
     return;
   }
   for (const Target& mark : kEntryMarks) {
@@ -107,34 +115,34 @@ void EventOpenList(TaskContext& ctx) {
 }
 
 void EventJoinFromList(TaskContext& ctx) {
-  Counter& scans = ctx.states.events.scans;
+  Counter& scans = ctx.states.Of<BossEvent>().scans;
   ++scans;
   if (ClickFound(ctx, kJoin)) {
     PauseChain(ctx);
-    Go(ctx.states.EventState, S::kInspire);
+    Go(ctx.states.Of<BossEvent>().state, S::kInspire);
     return;
   }
   ClickFound(ctx, kEventList, kSecondEvent);
-  Go(ctx.states.EventState, S::kJoinAgain);
+  Go(ctx.states.Of<BossEvent>().state, S::kJoinAgain);
   if (Reached(scans, kScansBeforeRescan)) {
     ctx.log.Log(kNoEventLine);
-    Go(ctx.states.EventState, S::kRescan);
+    Go(ctx.states.Of<BossEvent>().state, S::kRescan);
   }
 }
 
 void EventJoinAgain(TaskContext& ctx) {
   if (ClickFound(ctx, kJoin)) {
-    Go(ctx.states.EventState, S::kInspire);
+    Go(ctx.states.Of<BossEvent>().state, S::kInspire);
     return;
   }
   ClickFound(ctx, kEventList, kFirstEvent);
-  Go(ctx.states.EventState, S::kJoinFromList);
+  Go(ctx.states.Of<BossEvent>().state, S::kJoinFromList);
 }
 
 void EventInspire(TaskContext& ctx) {
-  Counter& done = ctx.states.events.inspirations;
+  Counter& done = ctx.states.Of<BossEvent>().inspirations;
   if (Reached(done, ctx.panel.Text(kInspireTimes))) {
-    Go(ctx.states.EventState, S::kChooseBattle);
+    Go(ctx.states.Of<BossEvent>().state, S::kChooseBattle);
     return;
   }
   if (ClickFound(ctx, kReviveCooldown, kInspire)) ++done;
@@ -144,24 +152,26 @@ void EventBattle(TaskContext& ctx) { Battle(ctx, kManualBattle); }
 
 void EventRescan(TaskContext& ctx) {
   ClickEachFound(ctx, kEntryMarks);
-  Go(ctx.states.EventState, S::kOpenList);
+  Go(ctx.states.Of<BossEvent>().state, S::kOpenList);
 }
 
 void EventChooseBattle(TaskContext& ctx) {
   if (!ctx.panel.Checked(kAutoBattle)) {
-    Go(ctx.states.EventState, S::kBattle);
+    Go(ctx.states.Of<BossEvent>().state, S::kBattle);
     return;
   }
   ClickFound(ctx, kAutoBattleFrame, {}, kGameWindow);
-  Go(ctx.states.EventState, S::kAutoBattle);
+  Go(ctx.states.Of<BossEvent>().state, S::kAutoBattle);
 }
 
 void EventAutoBattle(TaskContext& ctx) { Battle(ctx, kAutomaticBattle); }
 
 const SideDriverTable& BossEventDriver() { return kBossEventDriver; }
 
+void GoToInspiration(TaskContext& ctx) { Go(ctx.states.Of<BossEvent>().state, S::kInspire); }
+
 void StartBossEvent(TaskContext ctx) {
-  Go(ctx.states.EventState, S::kOpenList);
+  Go(ctx.states.Of<BossEvent>().state, S::kOpenList);
   StartSideDriver(ctx, kBossEventDriver);
 }
 

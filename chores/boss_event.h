@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "ring/side_driver.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
@@ -20,6 +20,18 @@ inline constexpr const char* kEventsButton = "按钮11";
 enum class EventStep : int32_t {
   kOpenList = 1, kJoinFromList, kJoinAgain, kInspire, kBattle, kOver, kRescan, kChooseBattle, kAutoBattle,
 };
+
+// The boss driver's state variable and counters.
+struct BossEvent {
+  StateVariable state{0};
+  Counter scans{0};         // ticks of EventStep::kJoinFromList, back to 0 when it reaches 3
+  Counter inspirations{0};  // inspirations of EventStep::kInspire, back to 0 at the limit
+  // Direct revives of the manual and the automatic battle, never reset.
+  Counter manual_revives{0}, auto_revives{0};
+};
+
+// The boss event beside the ring ("BOSS"): it parks the ring while it runs.
+extern const Chore kBossEventChore;
 
 // Run as the driver starts: scans and inspirations count per event.
 void EventFresh(TaskContext& ctx);
@@ -48,7 +60,9 @@ void EventAutoBattle(TaskContext& ctx);
 
 // The driver: 1600 ms ticks, at most 99999; kOver releases the ring and ends.
 const SideDriverTable& BossEventDriver();
-// `EventState` := 1 and the driver started.
+// The boss driver's state := kOpenList and the driver started.
 void StartBossEvent(TaskContext ctx);
+// A boss driver running now sent on to its inspiration (the banquet joined).
+void GoToInspiration(TaskContext& ctx);
 
 }  // namespace tasks

@@ -43,41 +43,58 @@ UpgradeButton PressUpgrade(TaskContext& ctx) {
 }
 
 template <CabinStep kPlace>
-constexpr StepRow<S> NextPlaceRow{.state = kPlace, .run = StepAt<CabinNextPlaceAt, kPlace>};
+constexpr StepRow<S> NextPlaceRow(const char* name) {
+  return {.state = kPlace, .name = name, .run = StepAt<CabinNextPlaceAt, kPlace>};
+}
 
 constexpr StepRow<S> kSteps[] = {
-    {.state = S::kOpenShip, .run = CabinOpenShip},
-    {.state = S::kFirstPlace, .run = CabinFirstPlace},
-    NextPlaceRow<S::kToPlace2>,
-    NextPlaceRow<S::kToPlace3>,
-    NextPlaceRow<S::kToPlace4>,
-    NextPlaceRow<S::kToPlace5>,
-    NextPlaceRow<S::kToPlace6>,
-    NextPlaceRow<S::kToPlace7>,
-    NextPlaceRow<S::kToPlace8>,
-    NextPlaceRow<S::kToPlace9>,
-    NextPlaceRow<S::kToPlace10>,
-    {.state = S::kLastPlace, .run = CabinLastPlace},
+    {.state = S::kOpenShip, .name = "打开主船", .run = CabinOpenShip},
+    {.state = S::kFirstPlace, .name = "选择第一个船舱", .run = CabinFirstPlace},
+    NextPlaceRow<S::kToPlace2>("升级第二个船舱"),
+    NextPlaceRow<S::kToPlace3>("升级第三个船舱"),
+    NextPlaceRow<S::kToPlace4>("升级第四个船舱"),
+    NextPlaceRow<S::kToPlace5>("升级第五个船舱"),
+    NextPlaceRow<S::kToPlace6>("升级第六个船舱"),
+    NextPlaceRow<S::kToPlace7>("升级第七个船舱"),
+    NextPlaceRow<S::kToPlace8>("升级第八个船舱"),
+    NextPlaceRow<S::kToPlace9>("升级第九个船舱"),
+    NextPlaceRow<S::kToPlace10>("升级第十个船舱"),
+    {.state = S::kLastPlace, .name = "升级最后一个船舱", .run = CabinLastPlace},
     {.state = S::kHandOver, .role = StateRole::HandOver},
     {.state = S::kIdle, .role = StateRole::Idle},
 };
 constexpr auto kTable = StateTable(kSteps);
 
+constexpr DriverSpec kDriver[] = {{.name = "cabin", .state = StateIn<&Cabin::state>, .states = kTable,
+                                   .wait = WaitKind::Sleep, .wait_ms = 1600, .max_ticks = 999999,
+                                   .pause_value = StateNumber(S::kIdle), .resume_value = StateNumber(S::kHandOver),
+                                   .fresh = CabinFresh}};
+
+constexpr Target kTargets[] = {kMainShip, kGreyUpgrade, kOrangeUpgrade, kUpgradeCost, kZeroDigits[0], kZeroDigits[1]};
+
 }  // namespace
 
-std::span<const StateEntry> CabinSteps() { return kTable; }
+constexpr Chore kCabinChore{
+    .name = "船舱",
+    .check_box = "选择框13",
+    .drivers = kDriver,
+    .entry = {.start = GoTo(kDriver[0], S::kOpenShip, "启动船舱"),
+              .skip = GoTo(kDriver[0], S::kHandOver, "跳过船舱")},
+    .targets = kTargets,
+};
 
-void CabinFresh(TaskContext& ctx) { ClearCounters({&ctx.states.cabin.waited}); }
+void CabinFresh(TaskContext& ctx) { ClearCounters({&ctx.states.Of<Cabin>().waited}); }
 
 void CabinOpenShip(TaskContext& ctx) {
   ClickFound(ctx, kMainShip, {}, kGameWindow);
-  Go(ctx.states.CabinState, S::kFirstPlace);
+  Go(ctx.states.Of<Cabin>().state, S::kFirstPlace);
 }
 
 void CabinFirstPlace(TaskContext& ctx) {
-  if (!Counted(ctx.states.cabin.waited, kShipTicks)) return;
+  Cabin& cabin = ctx.states.Of<Cabin>();
+  if (!Counted(cabin.waited, kShipTicks)) return;
   ctx.game.LeftClick(kFirstPlace);
-  Go(ctx.states.CabinState, S::kToPlace2);
+  Go(cabin.state, S::kToPlace2);
 }
 
 void CabinNextPlaceAt(TaskContext& ctx, CabinStep state) {
@@ -88,13 +105,13 @@ void CabinNextPlaceAt(TaskContext& ctx, CabinStep state) {
     case UpgradeButton::Grey: ClickFound(ctx, kUpgradeCost, place->offset, kShip); break;
     case UpgradeButton::Missing: break;
   }
-  Go(ctx.states.CabinState, place->next);
+  Go(ctx.states.Of<Cabin>().state, place->next);
 }
 
 void CabinLastPlace(TaskContext& ctx) {
   if (PressUpgrade(ctx) == UpgradeButton::OrangeClicked) return;
   ClickEachFound(ctx, kZeroDigits, kShip);
-  Go(ctx.states.CabinState, S::kHandOver);
+  Go(ctx.states.Of<Cabin>().state, S::kHandOver);
 }
 
 }  // namespace tasks

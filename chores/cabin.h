@@ -6,9 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
@@ -20,8 +19,14 @@ enum class CabinStep : int32_t {
   kLastPlace, kHandOver, kIdle,
 };
 
-// The cabin driver's state table.
-std::span<const StateEntry> CabinSteps();
+// The cabin's state variable and counter.
+struct Cabin {
+  StateVariable state{0};
+  Counter waited{0};  // ticks spent in CabinStep::kFirstPlace, back to 0 at the first place's click
+};
+
+// The cabin as the ring runs it ("船舱", 选择框13).
+extern const Chore kCabinChore;
 
 // Run as the driver starts: a run stopped or parked in kFirstPlace leaves its
 // ticks behind; this visit waits its own three, so the first place is never

@@ -33,40 +33,70 @@ struct EnhanceRow {
   const char* equipment;  // combo box: the equipment's place
   const char* times;      // edit box: how many times to enhance
   const char* done;       // label: enhancements so far
-  Counter ChoreStates::Enhancement::*count;
+  Counter Enhancement::*count;
   EnhanceStep finished;  // where a finished row goes (row 4 first closes open windows)
 };
 
 // The open-list step moves all four rows, whichever of them runs it: the
 // list opens once for the chore, and a row's predecessor sets it to
 // kOpenList when starting it anyway.
-using E = ChoreStates::Enhancement;
+using E = Enhancement;
 constexpr EnhanceRow kRows[] = {
-    {&ChoreStates::EnhanceRow1State, "组合框2", "组合框3", "编辑框10", "标签24", &E::row1, S::kHandOver},
-    {&ChoreStates::EnhanceRow2State, "组合框5", "组合框4", "编辑框6", "标签16", &E::row2, S::kHandOver},
-    {&ChoreStates::EnhanceRow3State, "组合框7", "组合框6", "编辑框7", "标签25", &E::row3, S::kHandOver},
-    {&ChoreStates::EnhanceRow4State, "组合框9", "组合框8", "编辑框8", "标签27", &E::row4, S::kLastRowClose},
+    {StateIn<&E::row1_state>, "组合框2", "组合框3", "编辑框10", "标签24", &E::row1, S::kHandOver},
+    {StateIn<&E::row2_state>, "组合框5", "组合框4", "编辑框6", "标签16", &E::row2, S::kHandOver},
+    {StateIn<&E::row3_state>, "组合框7", "组合框6", "编辑框7", "标签25", &E::row3, S::kHandOver},
+    {StateIn<&E::row4_state>, "组合框9", "组合框8", "编辑框8", "标签27", &E::row4, S::kLastRowClose},
 };
 
 constexpr StepRow<S> kEveryRowSteps[] = {
-    {.state = S::kOpenList, .run = EnhanceOpenList},
-    {.state = S::kSelectCharacter, .run = EnhanceSelectCharacter},
-    {.state = S::kSelectEquipment, .run = EnhanceSelectEquipment},
-    {.state = S::kEnhance, .run = Enhance},
+    {.state = S::kOpenList, .name = "打开强化窗口", .run = EnhanceOpenList},
+    {.state = S::kSelectCharacter, .name = "选择伙伴", .run = EnhanceSelectCharacter},
+    {.state = S::kSelectEquipment, .name = "选择装备", .run = EnhanceSelectEquipment},
+    {.state = S::kEnhance, .name = "强化装备", .run = Enhance},
     {.state = S::kHandOver, .role = StateRole::HandOver},
 };
 constexpr StepRow<S> kRowEnd[] = {{.state = S::kIdle, .role = StateRole::Idle}};
 constexpr StepRow<S> kLastRowEnd[] = {
-    {.state = S::kLastRowClose, .run = CloseOpenWindows},
+    {.state = S::kLastRowClose, .name = "关闭打开的窗口", .run = CloseThenHandOver<S::kHandOver>},
     {.state = S::kLastRowIdle, .role = StateRole::Idle},
 };
 constexpr auto kRowTable = StateTable(kEveryRowSteps, kRowEnd);
 constexpr auto kLastRowTable = StateTable(kEveryRowSteps, kLastRowEnd);
 
+// Rows 1 to 3 and row 4, which differ only in their state variable, row and
+// end (where each idles).
+constexpr DriverSpec Row(const char* name, int row, std::span<const StateEntry> states, EnhanceStep idle) {
+  return {.name = name, .state = kRows[row - 1].state, .states = states, .wait = WaitKind::Sleep, .wait_ms = 1600,
+          .max_ticks = 999999, .pause_value = StateNumber(idle), .resume_value = StateNumber(S::kHandOver),
+          .row = row};
+}
+constexpr DriverSpec kDrivers[] = {
+    Row("enhancement row 1", 1, kRowTable, S::kIdle),
+    Row("enhancement row 2", 2, kRowTable, S::kIdle),
+    Row("enhancement row 3", 3, kRowTable, S::kIdle),
+    Row("enhancement row 4", 4, kLastRowTable, S::kLastRowIdle),
+};
+
+constexpr HandOverRule kRowHandOvers[] = {
+    NextRow(kDrivers[0], S::kHandOver, kDrivers[1], S::kOpenList),
+    NextRow(kDrivers[1], S::kHandOver, kDrivers[2], S::kOpenList),
+    NextRow(kDrivers[2], S::kHandOver, kDrivers[3], S::kOpenList),
+};
+
+constexpr Target kTargets[] = {kTrainingRoom, kEventList,    kPartnerList,  kCooldownGreen,
+                               kCooldownRed,  kSellingPrice, kConfirm};
+
 }  // namespace
 
-std::span<const StateEntry> EnhanceRowSteps() { return kRowTable; }
-std::span<const StateEntry> EnhanceLastRowSteps() { return kLastRowTable; }
+constexpr Chore kEnhancementChore{
+    .name = "强化",
+    .check_box = "选择框1",
+    .drivers = kDrivers,
+    .entry = {.start = GoTo(kDrivers[0], S::kOpenList, "启动强化"),
+              .skip = GoTo(kDrivers[3], S::kHandOver, "跳过强化")},
+    .hand_overs = kRowHandOvers,
+    .targets = kTargets,
+};
 
 void EnhanceOpenList(TaskContext& ctx) {
   const std::optional<FirstFound> seen = FindFirst(ctx, kOpenListLooks);
@@ -93,7 +123,7 @@ void EnhanceSelectCharacter(TaskContext& ctx) {
   if (!row) return;
   if (ClickFound(ctx, kPartnerList, OffsetBySelection(ctx, row->character, kCharacterPlaces)))
     LogLine(ctx, "选择强化人物");
-  Go(ctx.states.*row->state, S::kSelectEquipment);
+  Go(row->state(ctx.states), S::kSelectEquipment);
 }
 
 void EnhanceSelectEquipment(TaskContext& ctx) {
@@ -101,16 +131,16 @@ void EnhanceSelectEquipment(TaskContext& ctx) {
   if (!row) return;
   if (ClickFound(ctx, kPartnerList, OffsetBySelection(ctx, row->equipment, kEquipmentPlaces)))
     LogLine(ctx, "选择强化装备");
-  Go(ctx.states.*row->state, S::kEnhance);
+  Go(row->state(ctx.states), S::kEnhance);
 }
 
 void Enhance(TaskContext& ctx) {
   const EnhanceRow* row = RowOf(ctx, kRows);
   if (!row) return;
   if (ClickFound(ctx, kConfirm)) return;  // a confirmation box closed
-  Counter& count = ctx.states.enhancement.*row->count;
+  Counter& count = ctx.states.Of<Enhancement>().*row->count;
   if (Find(ctx, kCooldownRed) || LimitReached(count, ctx.panel.Text(row->times))) {
-    Go(ctx.states.*row->state, row->finished);
+    Go(row->state(ctx.states), row->finished);
     return;
   }
   if (ClickFound(ctx, kSellingPrice, kEnhanceControl)) {

@@ -7,9 +7,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
@@ -22,9 +21,15 @@ enum class EnhanceStep : int32_t {
   kIdle = 6, kLastRowClose = 6, kLastRowIdle = 7,
 };
 
-// The state tables of rows 1 to 3 and of row 4.
-std::span<const StateEntry> EnhanceRowSteps();
-std::span<const StateEntry> EnhanceLastRowSteps();
+// Each row's state variable and its count of enhance clicks, kept for the whole process.
+struct Enhancement {
+  StateVariable row1_state{0}, row2_state{0}, row3_state{0}, row4_state{0};
+  Counter row1{0}, row2{0}, row3{0}, row4{0};
+};
+
+// The enhancement as the ring runs it ("强化", 选择框1): a driver per row,
+// rows 1 to 3 handing over to the next row, row 4 to the next chore.
+extern const Chore kEnhancementChore;
 
 // kOpenList (all rows): a training room or event list open waits; the
 // partner list open moves every row to kSelectCharacter; else the green

@@ -11,7 +11,7 @@ namespace {
 
 using S = GoldMineStep;
 using R = GoldRenewStep;
-using Counters = ChoreStates::GoldMine;
+using Counters = GoldMine;
 
 constexpr Target kGoToArea = Label("转到区域");
 constexpr Target kResources = Label("资源", palette::kTownYellow);
@@ -102,34 +102,57 @@ constexpr int32_t kWaitTicks = 6;
 constexpr int32_t kGiveUpTicks = 6;
 
 constexpr StepRow<S> kOccupySteps[] = {
-    {.state = S::kOpenMap, .run = GoldMineOpenMap},
-    {.state = S::kSweepYellow, .run = StepAt<GoldMineSweepAt, S::kSweepYellow>},
-    {.state = S::kFinish, .run = GoldMineFinish},
+    {.state = S::kOpenMap, .name = "打开金矿地图", .run = GoldMineOpenMap},
+    {.state = S::kSweepYellow, .name = "寻找黄矿", .run = StepAt<GoldMineSweepAt, S::kSweepYellow>},
+    {.state = S::kFinish, .name = "结束占矿", .run = GoldMineFinish},
     {.state = S::kHandOver, .role = StateRole::HandOver},
-    {.state = S::kTakeMine, .run = GoldMineTakeMine},
+    {.state = S::kTakeMine, .name = "占领无人矿", .run = GoldMineTakeMine},
     {.state = S::kIdle, .role = StateRole::Idle},
-    {.state = S::kReopenAfterYellow, .run = StepAt<GoldMineReopenAt, S::kReopenAfterYellow>},
-    {.state = S::kSweepGreen, .run = StepAt<GoldMineSweepAt, S::kSweepGreen>},
-    {.state = S::kReopenAfterGreen, .run = StepAt<GoldMineReopenAt, S::kReopenAfterGreen>},
-    {.state = S::kSweepRed, .run = StepAt<GoldMineSweepAt, S::kSweepRed>},
+    {.state = S::kReopenAfterYellow, .name = "黄矿后重新打开", .run = StepAt<GoldMineReopenAt, S::kReopenAfterYellow>},
+    {.state = S::kSweepGreen, .name = "寻找绿矿", .run = StepAt<GoldMineSweepAt, S::kSweepGreen>},
+    {.state = S::kReopenAfterGreen, .name = "绿矿后重新打开", .run = StepAt<GoldMineReopenAt, S::kReopenAfterGreen>},
+    {.state = S::kSweepRed, .name = "寻找红矿", .run = StepAt<GoldMineSweepAt, S::kSweepRed>},
 };
 constexpr StepRow<R> kRenewSteps[] = {
-    {.state = R::kOpenMap, .run = GoldRenewOpenMap},
-    {.state = R::kGoToArea1, .run = StepAt<GoldRenewGoToAreaAt, R::kGoToArea1>},
-    {.state = R::kCountdown1, .run = StepAt<GoldRenewCountdownAt, R::kCountdown1>},
-    {.state = R::kAnswer1, .run = StepAt<GoldRenewAnswerAt, R::kAnswer1>},
-    {.state = R::kTake1, .run = StepAt<GoldRenewTakeAt, R::kTake1>},
-    {.state = R::kGoToArea2, .run = StepAt<GoldRenewGoToAreaAt, R::kGoToArea2>},
-    {.state = R::kCountdown2, .run = StepAt<GoldRenewCountdownAt, R::kCountdown2>},
-    {.state = R::kWait, .run = GoldRenewWait},
+    {.state = R::kOpenMap, .name = "打开金矿地图", .run = GoldRenewOpenMap},
+    {.state = R::kGoToArea1, .name = "前往续矿一区", .run = StepAt<GoldRenewGoToAreaAt, R::kGoToArea1>},
+    {.state = R::kCountdown1, .name = "等待一区倒计时", .run = StepAt<GoldRenewCountdownAt, R::kCountdown1>},
+    {.state = R::kAnswer1, .name = "回答一区提示", .run = StepAt<GoldRenewAnswerAt, R::kAnswer1>},
+    {.state = R::kTake1, .name = "续占一区矿", .run = StepAt<GoldRenewTakeAt, R::kTake1>},
+    {.state = R::kGoToArea2, .name = "前往续矿二区", .run = StepAt<GoldRenewGoToAreaAt, R::kGoToArea2>},
+    {.state = R::kCountdown2, .name = "等待二区倒计时", .run = StepAt<GoldRenewCountdownAt, R::kCountdown2>},
+    {.state = R::kWait, .name = "续矿后等待", .run = GoldRenewWait},
     {.state = R::kHandOver, .role = StateRole::HandOver},
-    {.state = R::kAnswer2, .run = StepAt<GoldRenewAnswerAt, R::kAnswer2>},
-    {.state = R::kTake2, .run = StepAt<GoldRenewTakeAt, R::kTake2>},
+    {.state = R::kAnswer2, .name = "回答二区提示", .run = StepAt<GoldRenewAnswerAt, R::kAnswer2>},
+    {.state = R::kTake2, .name = "续占二区矿", .run = StepAt<GoldRenewTakeAt, R::kTake2>},
     {.state = R::kFallBack, .role = StateRole::HandOver},
-    {.state = R::kGiveUp, .run = GoldRenewGiveUp},
+    {.state = R::kGiveUp, .name = "等待放弃提示", .run = GoldRenewGiveUp},
 };
 constexpr auto kOccupyTable = StateTable(kOccupySteps);
 constexpr auto kRenewTable = StateTable(kRenewSteps);
+
+// The occupy driver, and the renew driver, which a park and a release leave alone.
+constexpr DriverSpec kDrivers[] = {
+    {.name = "gold mine", .state = StateIn<&GoldMine::occupy_state>, .states = kOccupyTable,
+     .wait = WaitKind::Sleep, .wait_ms = 2000, .max_ticks = 9999999, .pause_value = StateNumber(S::kIdle),
+     .resume_value = StateNumber(S::kHandOver), .fresh = GoldMineFresh},
+    {.name = "gold mine renew", .state = StateIn<&GoldMine::renew_state>, .states = kRenewTable,
+     .wait = WaitKind::Sleep, .wait_ms = 2000, .max_ticks = 9999999, .pause_value = kUntouched,
+     .resume_value = kUntouched, .fresh = GoldRenewFresh, .title = "金矿续约"},
+};
+constexpr const DriverSpec& kOccupyDriver = kDrivers[0];
+constexpr const DriverSpec& kRenewDriver = kDrivers[1];
+
+// The renew mode falls back to occupying, quietly.
+constexpr HandOverRule kFallBackToOccupy[] = {
+    {.from = &kRenewDriver, .at = StateNumber(R::kFallBack),
+     .to = {.next = &kOccupyDriver, .value = StateNumber(S::kOpenMap), .log = "启动金矿", .select = false}},
+};
+
+constexpr Target kTargets[] = {kGoToArea,     kResources,    kOccupy,       kOccupyAny,    kSkipBattle,
+                               kOrangeYes,    kGiveUp,       kUnownedMine,  kCountdowns[0], kCountdowns[1],
+                               kMineKinds[0], kMineKinds[1], kMineKinds[2], kConfirm,      kYes,
+                               kZeroDigits[0], kZeroDigits[1]};
 
 // Goes to an area: a double click into the area box, the text typed, a
 // moment for the game to take it, then "转到区域" itself.
@@ -150,44 +173,53 @@ bool ClickLeftovers(TaskContext& ctx) {
 
 // The renew mode gives up: back to the occupy mode, closing what is open beside it.
 void FallBack(TaskContext& ctx) {
-  Go(ctx.states.GoldRenewState, R::kFallBack);
+  Go(ctx.states.Of<GoldMine>().renew_state, R::kFallBack);
   StartStep(ctx, CloseOpenWindows);
 }
 
 }  // namespace
 
-std::span<const StateEntry> GoldMineSteps() { return kOccupyTable; }
-std::span<const StateEntry> GoldRenewSteps() { return kRenewTable; }
+constexpr Chore kGoldMineChore{
+    .name = "金矿",
+    .check_box = "选择框14",
+    .drivers = kDrivers,
+    .entry = {.start = GoTo(kOccupyDriver, S::kOpenMap, "启动金矿"),
+              .skip = GoTo(kOccupyDriver, S::kHandOver, "跳过金矿"),
+              .radio = kOccupyMode,
+              .radio_off = GoTo(kRenewDriver, R::kOpenMap, "启动续矿1")},
+    .hand_overs = kFallBackToOccupy,
+    .targets = kTargets,
+};
 
 void GoldMineFresh(TaskContext& ctx) {
-  auto& c = ctx.states.gold_mine;
+  auto& c = ctx.states.Of<GoldMine>();
   ClearCounters({&c.yellow_areas, &c.green_areas, &c.red_areas, &c.unowned_looks});
 }
 
 void GoldRenewFresh(TaskContext& ctx) {
-  auto& c = ctx.states.gold_mine;
+  auto& c = ctx.states.Of<GoldMine>();
   ClearCounters({&c.answer_waits1, &c.answer_waits2, &c.occupy_misses1, &c.occupy_misses2,
                  &c.renew_waits, &c.give_up_misses});
 }
 
 void GoldMineOpenMap(TaskContext& ctx) {
   if (OpenWindow(ctx, kGoToArea, kResources, kGameWindow) == WindowSeen::kOpen)
-    Go(ctx.states.GoldMineState, S::kSweepYellow);
+    Go(ctx.states.Of<GoldMine>().occupy_state, S::kSweepYellow);
 }
 
 void GoldRenewOpenMap(TaskContext& ctx) {
   if (OpenWindow(ctx, kGoToArea, kResources, kGameWindow) == WindowSeen::kOpen)
-    Go(ctx.states.GoldRenewState, R::kGoToArea1);
+    Go(ctx.states.Of<GoldMine>().renew_state, R::kGoToArea1);
 }
 
 void GoldMineSweepAt(TaskContext& ctx, GoldMineStep state) {
   const Sweep* sweep = RowAt(kSweeps, state);
   if (!sweep) return;
   if (sweep->resources_first && ClickFound(ctx, kResources, {}, kMap)) return;
-  Counter& changes = ctx.states.gold_mine.*sweep->changes;
+  Counter& changes = ctx.states.Of<GoldMine>().*sweep->changes;
   const std::string_view area = TableAt<const char*>(kAreaTexts, changes, "");
   if (ClickFound(ctx, kOccupy, {}, kMap)) {
-    Go(ctx.states.GoldMineState, S::kTakeMine);
+    Go(ctx.states.Of<GoldMine>().occupy_state, S::kTakeMine);
     return;
   }
   if (DoubleClickFound(ctx, sweep->mine, {}, kMap)) return;  // the next tick finds the mine's "占领"
@@ -195,19 +227,19 @@ void GoldMineSweepAt(TaskContext& ctx, GoldMineStep state) {
     ++changes;
     GoToArea(ctx, *go_to, area);
   }
-  if (Reached(changes, kSweepChanges)) Go(ctx.states.GoldMineState, sweep->exit);
+  if (Reached(changes, kSweepChanges)) Go(ctx.states.Of<GoldMine>().occupy_state, sweep->exit);
 }
 
 void GoldMineFinish(TaskContext& ctx) {
-  if (ClickLeftovers(ctx)) Go(ctx.states.GoldMineState, S::kHandOver);
+  if (ClickLeftovers(ctx)) Go(ctx.states.Of<GoldMine>().occupy_state, S::kHandOver);
 }
 
 void GoldMineTakeMine(TaskContext& ctx) {
-  Counter& looked = ctx.states.gold_mine.unowned_looks;
+  Counter& looked = ctx.states.Of<GoldMine>().unowned_looks;
   ClickFound(ctx, kConfirm, {}, kByColumns);
   ClickFound(ctx, kSkipBattle, {}, kByColumns);
   if (ClickFound(ctx, kOrangeYes, {}, kByColumns)) {
-    Go(ctx.states.GoldMineState, S::kFinish);
+    Go(ctx.states.Of<GoldMine>().occupy_state, S::kFinish);
     looked = 0;
     return;
   }
@@ -215,46 +247,46 @@ void GoldMineTakeMine(TaskContext& ctx) {
     DoubleClickFound(ctx, kUnownedMine, {}, kByColumns);
     ++looked;
   } else {
-    Go(ctx.states.GoldMineState, S::kFinish);
+    Go(ctx.states.Of<GoldMine>().occupy_state, S::kFinish);
   }
-  if (Reached(looked, kUnownedMineTicks)) Go(ctx.states.GoldMineState, S::kFinish);
+  if (Reached(looked, kUnownedMineTicks)) Go(ctx.states.Of<GoldMine>().occupy_state, S::kFinish);
 }
 
 void GoldMineReopenAt(TaskContext& ctx, GoldMineStep state) {
   const Reopening* reopening = RowAt(kReopenings, state);
   if (!reopening) return;
   ClickLeftovers(ctx);
-  if (ClickFound(ctx, kResources, {}, kByColumns)) Go(ctx.states.GoldMineState, reopening->next);
+  if (ClickFound(ctx, kResources, {}, kByColumns)) Go(ctx.states.Of<GoldMine>().occupy_state, reopening->next);
 }
 
 void GoldRenewGoToAreaAt(TaskContext& ctx, GoldRenewStep state) {
   const RenewArea* a = RowAt(kAreas, state, &RenewArea::go_to);
   if (!a) return;
   if (!ctx.panel.Checked(a->visit)) {
-    Go(ctx.states.GoldRenewState, a->unvisited);
+    Go(ctx.states.Of<GoldMine>().renew_state, a->unvisited);
     return;
   }
   if (auto go_to = Find(ctx, kGoToArea, kGameWindow)) GoToArea(ctx, *go_to, ctx.panel.Text(a->area));
-  Go(ctx.states.GoldRenewState, a->countdown);
+  Go(ctx.states.Of<GoldMine>().renew_state, a->countdown);
 }
 
 void GoldRenewCountdownAt(TaskContext& ctx, GoldRenewStep state) {
   const RenewArea* a = RowAt(kAreas, state, &RenewArea::countdown);
   if (!a) return;
   const bool shown = FindFirstInOneCapture(ctx, kCountdowns, a->band).has_value();
-  Go(ctx.states.GoldRenewState, shown ? a->answer : a->no_countdown);
+  Go(ctx.states.Of<GoldMine>().renew_state, shown ? a->answer : a->no_countdown);
 }
 
 void GoldRenewAnswerAt(TaskContext& ctx, GoldRenewStep state) {
   const RenewArea* a = RowAt(kAreas, state, &RenewArea::answer);
   if (!a) return;
-  Counter& tries = ctx.states.gold_mine.*a->answers;
+  Counter& tries = ctx.states.Of<GoldMine>().*a->answers;
   if (Reached(tries, kAnswerTicks)) {
     FallBack(ctx);
     return;
   }
   if (ClickFound(ctx, kYes, {}, PromptOf(*a))) {
-    Go(ctx.states.GoldRenewState, a->take);
+    Go(ctx.states.Of<GoldMine>().renew_state, a->take);
     tries = 0;
   } else if (ClickFound(ctx, kGiveUp, {}, PromptOf(*a))) {
     tries = 0;
@@ -269,26 +301,26 @@ void GoldRenewTakeAt(TaskContext& ctx, GoldRenewStep state) {
   if (const Target* kind = EntryAt(kMineKinds, ctx.panel.Selection(a->kind)))
     DoubleClickFound(ctx, *kind, {}, kGameWindow);
   if (ClickFound(ctx, kConfirm, {}, kGameWindow)) {
-    Go(ctx.states.GoldRenewState, R::kWait);
+    Go(ctx.states.Of<GoldMine>().renew_state, R::kWait);
     return;
   }
   ClickFound(ctx, kSkipBattle, {}, kGameWindow);
-  Counter& misses = ctx.states.gold_mine.*a->occupies;
+  Counter& misses = ctx.states.Of<GoldMine>().*a->occupies;
   if (!ClickFound(ctx, kOccupyAny, {}, kGameWindow)) ++misses;
   if (Reached(misses, kTakeTicks)) FallBack(ctx);
 }
 
 void GoldRenewWait(TaskContext& ctx) {
-  if (!Counted(ctx.states.gold_mine.renew_waits, kWaitTicks)) return;
+  if (!Counted(ctx.states.Of<GoldMine>().renew_waits, kWaitTicks)) return;
   StartStep(ctx, CloseOpenWindows);
-  Go(ctx.states.GoldRenewState, R::kHandOver);
+  Go(ctx.states.Of<GoldMine>().renew_state, R::kHandOver);
 }
 
 void GoldRenewGiveUp(TaskContext& ctx) {
-  Counter& missed = ctx.states.gold_mine.give_up_misses;
+  Counter& missed = ctx.states.Of<GoldMine>().give_up_misses;
   if (Reached(missed, kGiveUpTicks)) FallBack(ctx);
   if (Find(ctx, kGiveUp, kSecondPrompt)) {
-    Go(ctx.states.GoldRenewState, R::kWait);
+    Go(ctx.states.Of<GoldMine>().renew_state, R::kWait);
   } else {
     ++missed;
   }

@@ -7,14 +7,13 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
-// The occupy driver's states, numbered as stored in GoldMineState: the
+// The occupy driver's states, numbered as stored in its state variable: the
 // reopenings and the green and red sweeps follow the idle state.
 enum class GoldMineStep : int32_t {
   kOpenMap = 1, kSweepYellow, kFinish, kHandOver, kTakeMine, kIdle,
@@ -26,8 +25,23 @@ enum class GoldRenewStep : int32_t {
   kHandOver, kAnswer2, kTake2, kFallBack, kGiveUp,
 };
 
-std::span<const StateEntry> GoldMineSteps();
-std::span<const StateEntry> GoldRenewSteps();
+// The two modes' state variables and the gold mine's counters.
+struct GoldMine {
+  StateVariable occupy_state{0}, renew_state{0};
+  // Area changes made in the occupy sweeps for 黄矿, 绿矿 and 红矿.
+  Counter yellow_areas{0}, green_areas{0}, red_areas{0};
+  Counter unowned_looks{0};  // occupy ticks spent looking for an unowned mine
+  // Renew mode, first and second area: ticks without an answer to the prompt, ticks without "占领".
+  Counter answer_waits1{0}, answer_waits2{0};
+  Counter occupy_misses1{0}, occupy_misses2{0};
+  Counter renew_waits{0};     // ticks waited before handing over
+  Counter give_up_misses{0};  // ticks without "放弃"
+};
+
+// The gold mine as the ring runs it ("金矿", 选择框14): the occupy driver, or
+// with 单选框5 not selected the renew driver ("金矿续约"), which may fall
+// back to occupying.
+extern const Chore kGoldMineChore;
 
 // Run as the occupy driver starts: every sweep starts from its box's own
 // area, and the unowned mine is looked for anew.

@@ -28,31 +28,35 @@ constexpr StepRow<S> kSteps[] = {
     {.state = S::kAnswer, .run = MapGrindAnswer},
 };
 constexpr auto kTable = StateTable(kSteps);
-const SideDriverTable kMapGrindDriver{.name = "map grinding",
-                                      .state = &ChoreStates::MapGrindState,
-                                      .states = kTable,
-                                      .wait_ms = 1200,
-                                      .max_ticks = 999999,
-                                      .stop_button = kGrindButton};
+constexpr SideDriverTable kMapGrindDriver{.name = "map grinding",
+                                          .state = StateIn<&MapGrinding::state>,
+                                          .states = kTable,
+                                          .wait_ms = 1200,
+                                          .max_ticks = 999999,
+                                          .stop_button = kGrindButton};
+
+constexpr Target kTargets[] = {kAnyKey, kSweep[0].target, kConfirm, kMonsters[0], kMonsters[1], kMonsters[2]};
 
 }  // namespace
 
+constexpr Chore kMapGrindingChore{.name = "刷图", .targets = kTargets, .side = &kMapGrindDriver};
+
 void MapGrindSweep(TaskContext& ctx) {
   for (const Press& p : kSweep) DoubleClickFound(ctx, p.target, p.offset, kGameWindow);
-  Go(ctx.states.MapGrindState, S::kAnswer);
+  Go(ctx.states.Of<MapGrinding>().state, S::kAnswer);
 }
 
 void MapGrindAnswer(TaskContext& ctx) {
   if (ClickFound(ctx, kAnyKey, {}, kGameWindow)) return;
   for (const Target& monster : kMonsters) DoubleClickFound(ctx, monster, {}, kGameWindow);
-  Go(ctx.states.MapGrindState, S::kSweep);
+  Go(ctx.states.Of<MapGrinding>().state, S::kSweep);
 }
 
 const SideDriverTable& MapGrindDriver() { return kMapGrindDriver; }
 
 void OnMapGrindButton(TaskContext ctx) {
   if (ctx.panel.Text(kGrindButton) == kStopped) {
-    Go(ctx.states.MapGrindState, S::kSweep);
+    Go(ctx.states.Of<MapGrinding>().state, S::kSweep);
     StartSideDriver(ctx, kMapGrindDriver);
     ctx.panel.SetText(kGrindButton, kRunning);
   } else {

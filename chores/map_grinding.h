@@ -7,12 +7,20 @@
 
 #include <cstdint>
 
-#include "ring/side_driver.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
 enum class MapGrindStep : int32_t { kSweep = 1, kAnswer };
+
+// Map grinding's state variable.
+struct MapGrinding {
+  StateVariable state{0};
+};
+
+// Map grinding beside the ring ("刷图"): it leaves the ring alone.
+extern const Chore kMapGrindingChore;
 
 // kSweep (step A): the limit notice's control 96 below "限制数量", "确定"
 // and each marker double-clicked where found, each whatever the others

@@ -4,22 +4,26 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
-// The numbers are those stored in ResearchState; the second and third
+// The numbers are those stored in the research's state variable; the second and third
 // priorities follow the idle state, and 4 is none.
 enum class ResearchStep : int32_t {
   kOpenList = 1, kFirstPriority = 2, kClose = 3, kHandOver = 5, kIdle = 6,
   kSecondPriority = 7, kThirdPriority = 8,
 };
 
-// The research driver's state table.
-std::span<const StateEntry> ResearchSteps();
+// The research's state variable.
+struct Research {
+  StateVariable state{0};
+};
+
+// The research as the ring runs it ("科技", 选择框5).
+extern const Chore kResearchChore;
 
 // kOpenList: the list open ("研究列表") is logged and goes on to the first
 // priority; else "研究冷却" is clicked to open it; neither hands over.

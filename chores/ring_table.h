@@ -1,13 +1,18 @@
-// The ring's table: the chores' drivers in ring order and the hand-overs
-// between them, with the player's check boxes that choose each next chore.
+// The program's chores: the ring in its order, the chores beside it, and
+// the label catalog's list, all from the chores' own descriptions.
 #pragma once
 
+#include <span>
+
+#include "game/catalog_label.h"
 #include "ring/ring_spec.h"
 
 namespace tasks {
 
-// The ring of this program's chores: its drivers (`ChoreRing().Driver(id)`),
-// its hand-overs and how a press of "开始" starts it.
+// The ring of this program's chores and the chores that run beside it.
 const RingTable& ChoreRing();
+
+// Every label the program's chores search, once each: the catalog's labels.
+std::span<const game::CatalogLabel> CatalogLabels();
 
 }  // namespace tasks

@@ -37,13 +37,21 @@ constexpr int32_t kEscapes = 3;
 
 using S = OrderStep;
 constexpr StepRow<S> kSteps[] = {
-    {.state = S::kOpen, .run = OrderOpen},
-    {.state = S::kPick, .run = OrderPick},
-    {.state = S::kClose, .run = OrderClose},
+    {.state = S::kOpen, .name = "打开订单", .run = OrderOpen},
+    {.state = S::kPick, .name = "下订单", .run = OrderPick},
+    {.state = S::kClose, .name = "关闭订单窗口", .run = OrderClose},
     {.state = S::kHandOver, .role = StateRole::HandOver},
     {.state = S::kIdle, .role = StateRole::Idle},
 };
 constexpr auto kTable = StateTable(kSteps);
+
+constexpr DriverSpec kDriver[] = {{.name = "trade orders", .state = StateIn<&TradeOrder::state>, .states = kTable,
+                                   .wait = WaitKind::Sleep, .wait_ms = 1600, .max_ticks = 9999999,
+                                   .pause_value = StateNumber(S::kIdle), .resume_value = StateNumber(S::kHandOver),
+                                   .fresh = OrderFresh}};
+
+constexpr Target kTargets[] = {kPlaceOrder,        kEntry,        kAddFriend,    kOrderScreenWays[0],
+                               kOrderScreenWays[1], kTradeWays[0], kTradeWays[1]};
 
 // The next step of a cycle of `length`: 1..length, back to 0 after the last.
 int32_t Advance(Counter& cycle, int32_t length) {
@@ -54,36 +62,44 @@ int32_t Advance(Counter& cycle, int32_t length) {
 
 }  // namespace
 
-std::span<const StateEntry> OrderSteps() { return kTable; }
+constexpr Chore kTradeOrderChore{
+    .name = "下单",
+    .check_box = "选择框15",
+    .drivers = kDriver,
+    .entry = {.start = GoTo(kDriver[0], S::kOpen, "启动下单"),
+              .skip = GoTo(kDriver[0], S::kHandOver, "跳过下单")},
+    .targets = kTargets,
+};
 
 void OrderOpen(TaskContext& ctx) {
   if (auto way = FindFirst(ctx, kOrderScreenWays, kWindowTopDown)) {
     ctx.game.LeftClick(way->at);
-    Go(ctx.states.OrderState, S::kPick);
+    Go(ctx.states.Of<TradeOrder>().state, S::kPick);
     return;
   }
   for (const Target& way : kTradeWays) ClickFound(ctx, way, {}, kWindowTopDown);
 }
 
 void OrderPick(TaskContext& ctx) {
-  auto& order = ctx.states.order;
+  TradeOrder& order = ctx.states.Of<TradeOrder>();
   const int32_t scan = Advance(order.scan_cycle, kPairs);
   const int32_t band = Advance(order.band_cycle, kPairs);
   Where entries = kEntryBands[band - 1];
   entries.order = kEntryOrders[scan - 1];
   if (ClickFound(ctx, kPlaceOrder, {}, kWindowRightLeft)) {
-    Go(ctx.states.OrderState, S::kClose);
+    Go(order.state, S::kClose);
     return;
   }
   if (ClickFound(ctx, kEntry, {}, entries)) return;
   ClickFound(ctx, kAddFriend, kBesideAddFriend, kWindowRightLeft);
 }
 
-void OrderFresh(TaskContext& ctx) { ClearCounters({&ctx.states.order.escapes}); }
+void OrderFresh(TaskContext& ctx) { ClearCounters({&ctx.states.Of<TradeOrder>().escapes}); }
 
 void OrderClose(TaskContext& ctx) {
+  TradeOrder& order = ctx.states.Of<TradeOrder>();
   ctx.game.KeyPress(kEscapeKey);
-  if (Counted(ctx.states.order.escapes, kEscapes)) Go(ctx.states.OrderState, S::kHandOver);
+  if (Counted(order.escapes, kEscapes)) Go(order.state, S::kHandOver);
 }
 
 }  // namespace tasks

@@ -5,17 +5,24 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
 enum class OrderStep : int32_t { kOpen = 1, kPick, kClose, kHandOver, kIdle };
 
-// The trade order driver's state table.
-std::span<const StateEntry> OrderSteps();
+// The trade orders' state variable and counters.
+struct TradeOrder {
+  StateVariable state{0};
+  Counter scan_cycle{0};  // picks the scan order of the "订" search, 1..4
+  Counter band_cycle{0};  // picks the band searched for "订", 1..4, in step with the order
+  Counter escapes{0};     // Escape presses made after the order was placed
+};
+
+// The trade orders as the ring runs them ("下单", 选择框15), the ring's last chore.
+extern const Chore kTradeOrderChore;
 
 // Run as the driver starts: every lap presses Escape exactly three times.
 void OrderFresh(TaskContext& ctx);

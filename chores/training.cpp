@@ -43,13 +43,14 @@ struct TrainRow {
   const char* duration;  // combo box: the duration
 };
 
+using T = Training;
 constexpr TrainRow kRows[] = {
-    {&ChoreStates::TrainRow1State, "组合框12", "组合框15", "组合框16"},
-    {&ChoreStates::TrainRow2State, "组合框13", "组合框17", "组合框18"},
-    {&ChoreStates::TrainRow3State, "组合框14", "组合框19", "组合框20"},
-    {&ChoreStates::TrainRow4State, "组合框29", "组合框28", "组合框27"},
-    {&ChoreStates::TrainRow5State, "组合框24", "组合框25", "组合框26"},
-    {&ChoreStates::TrainRow6State, "组合框23", "组合框22", "组合框21"},
+    {StateIn<&T::row1_state>, "组合框12", "组合框15", "组合框16"},
+    {StateIn<&T::row2_state>, "组合框13", "组合框17", "组合框18"},
+    {StateIn<&T::row3_state>, "组合框14", "组合框19", "组合框20"},
+    {StateIn<&T::row4_state>, "组合框29", "组合框28", "组合框27"},
+    {StateIn<&T::row5_state>, "组合框24", "组合框25", "组合框26"},
+    {StateIn<&T::row6_state>, "组合框23", "组合框22", "组合框21"},
 };
 
 // Only the first row tells the player its choices.
@@ -59,27 +60,63 @@ void LogFirstRow(TaskContext& ctx, const char* action) {
 
 using S = TrainStep;
 constexpr StepRow<S> kEveryRowSteps[] = {
-    {.state = S::kOpenList, .run = TrainOpenList},
-    {.state = S::kSelectPartner, .run = TrainSelectPartner},
-    {.state = S::kSelectMode, .run = TrainSelectMode},
-    {.state = S::kSelectDuration, .run = TrainSelectDuration},
-    {.state = S::kFinish, .run = TrainFinish},
+    {.state = S::kOpenList, .name = "打开训练室", .run = TrainOpenList},
+    {.state = S::kSelectPartner, .name = "选择伙伴", .run = TrainSelectPartner},
+    {.state = S::kSelectMode, .name = "选择训练方式", .run = TrainSelectMode},
+    {.state = S::kSelectDuration, .name = "选择训练时长", .run = TrainSelectDuration},
+    {.state = S::kFinish, .name = "完成训练", .run = TrainFinish},
 };
 constexpr StepRow<S> kRowEnd[] = {
     {.state = S::kRowDone, .role = StateRole::HandOver},
     {.state = S::kIdle, .role = StateRole::Idle},
 };
 constexpr StepRow<S> kLastRowEnd[] = {
-    {.state = S::kRowDone, .run = CloseOpenWindows},
+    {.state = S::kRowDone, .name = "关闭打开的窗口", .run = CloseThenHandOver<S::kLastRowHandOver>},
     {.state = S::kLastRowHandOver, .role = StateRole::HandOver},
 };
 constexpr auto kRowTable = StateTable(kEveryRowSteps, kRowEnd);
 constexpr auto kLastRowTable = StateTable(kEveryRowSteps, kLastRowEnd);
 
+// Rows 1 to 5 and row 6, which differ only in their state variable, row and
+// end (where each hands over and idles); row 6 has no idle state, so the
+// ring parks it at its hand-over.
+constexpr DriverSpec Row(const char* name, int row, std::span<const StateEntry> states, TrainStep hand_over,
+                         TrainStep park) {
+  return {.name = name, .state = kRows[row - 1].state, .states = states, .wait = WaitKind::Pumping, .wait_ms = 1200,
+          .max_ticks = 999999, .pause_value = StateNumber(park), .resume_value = StateNumber(hand_over), .row = row,
+          .fresh = TrainRowFresh};
+}
+constexpr DriverSpec kDrivers[] = {
+    Row("training row 1", 1, kRowTable, S::kRowDone, S::kIdle),
+    Row("training row 2", 2, kRowTable, S::kRowDone, S::kIdle),
+    Row("training row 3", 3, kRowTable, S::kRowDone, S::kIdle),
+    Row("training row 4", 4, kRowTable, S::kRowDone, S::kIdle),
+    Row("training row 5", 5, kRowTable, S::kRowDone, S::kIdle),
+    Row("training row 6", 6, kLastRowTable, S::kLastRowHandOver, S::kLastRowHandOver),
+};
+
+constexpr HandOverRule kRowHandOvers[] = {
+    NextRow(kDrivers[0], S::kRowDone, kDrivers[1], S::kOpenList),
+    NextRow(kDrivers[1], S::kRowDone, kDrivers[2], S::kOpenList),
+    NextRow(kDrivers[2], S::kRowDone, kDrivers[3], S::kOpenList),
+    NextRow(kDrivers[3], S::kRowDone, kDrivers[4], S::kOpenList),
+    NextRow(kDrivers[4], S::kRowDone, kDrivers[5], S::kOpenList),
+};
+
+constexpr Target kTargets[] = {kTrainingRoom, kTrainEntry, kPartnerList, kHours, kOrangeConfirm, kTrainingDone,
+                               kConfirm};
+
 }  // namespace
 
-std::span<const StateEntry> TrainRowSteps() { return kRowTable; }
-std::span<const StateEntry> TrainLastRowSteps() { return kLastRowTable; }
+constexpr Chore kTrainingChore{
+    .name = "训练",
+    .check_box = "选择框3",
+    .drivers = kDrivers,
+    .entry = {.start = GoTo(kDrivers[0], S::kOpenList, "开启训练"),
+              .skip = GoTo(kDrivers[5], S::kRowDone, "跳过训练")},
+    .hand_overs = kRowHandOvers,
+    .targets = kTargets,
+};
 
 void TrainOpenList(TaskContext& ctx) {
   switch (OpenWindow(ctx, kTrainingRoom, kTrainEntry)) {
@@ -100,7 +137,7 @@ void TrainSelectPartner(TaskContext& ctx) {
     ClickFound(ctx, kPartnerList, kPartnerControl);
   }
   LogFirstRow(ctx, "选择伙伴");
-  Go(ctx.states.*row->state, S::kSelectMode);
+  Go(row->state(ctx.states), S::kSelectMode);
 }
 
 void TrainSelectMode(TaskContext& ctx) {
@@ -111,7 +148,7 @@ void TrainSelectMode(TaskContext& ctx) {
   const std::string mode = ctx.panel.Text(row->mode);
   ClickFound(ctx, Rendered(mode, colour));
   LogFirstRow(ctx, "选择模式");
-  Go(ctx.states.*row->state, S::kSelectDuration);
+  Go(row->state(ctx.states), S::kSelectDuration);
 }
 
 void TrainSelectDuration(TaskContext& ctx) {
@@ -123,14 +160,14 @@ void TrainSelectDuration(TaskContext& ctx) {
     ClickFound(ctx, kOrangeConfirm);
   }
   LogFirstRow(ctx, "选择时间");
-  Go(ctx.states.*row->state, S::kFinish);
+  Go(row->state(ctx.states), S::kFinish);
 }
 
-void TrainRowFresh(TaskContext& ctx) { ClearCounters({&ctx.states.training.finish_tries}); }
+void TrainRowFresh(TaskContext& ctx) { ClearCounters({&ctx.states.Of<Training>().finish_tries}); }
 
 void TrainFinish(TaskContext& ctx) {
   if (ClickFound(ctx, kConfirm)) return;  // a confirmation box does not count as a try
-  Counter& tries_so_far = ctx.states.training.finish_tries;
+  Counter& tries_so_far = ctx.states.Of<Training>().finish_tries;
   const int32_t tries = tries_so_far + 1;
   // Tries 2 and 3 scan from the top row down, the others from the bottom up.
   const Where where = OnScreen(tries >= 2 && tries < 4 ? kTopDown : kBottomUp);

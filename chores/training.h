@@ -8,9 +8,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
@@ -23,9 +22,15 @@ enum class TrainStep : int32_t {
   kIdle = 7, kLastRowHandOver = 7,
 };
 
-// The state tables of rows 1 to 5 and of row 6.
-std::span<const StateEntry> TrainRowSteps();
-std::span<const StateEntry> TrainLastRowSteps();
+// Each row's state variable, and the finish tries the rows share.
+struct Training {
+  StateVariable row1_state{0}, row2_state{0}, row3_state{0}, row4_state{0}, row5_state{0}, row6_state{0};
+  Counter finish_tries{0};  // finish runs without a confirmation box, back to 0 when a row ends
+};
+
+// The training as the ring runs it ("训练", 选择框3): a driver per row, rows
+// 1 to 5 handing over to the next row, row 6 to the next chore.
+extern const Chore kTrainingChore;
 
 // Run as a row's driver starts: every row spends its own finish tries.
 void TrainRowFresh(TaskContext& ctx);

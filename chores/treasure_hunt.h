@@ -5,17 +5,22 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "ring/step_table.h"
+#include "ring/ring_spec.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
 enum class TreasureStep : int32_t { kOpen = 1, kFindOffer, kRefresh, kStart, kConfirm, kHandOver, kIdle };
 
-// The treasure hunt driver's state table.
-std::span<const StateEntry> TreasureSteps();
+// The treasure hunt's state variable and counter.
+struct TreasureHunt {
+  StateVariable state{0};
+  Counter misses{0};  // ticks of TreasureStep::kFindOffer in a row that found nothing
+};
+
+// The treasure hunt as the ring runs it ("寻宝", 选择框6).
+extern const Chore kTreasureHuntChore;
 
 // kOpen: TreasureMark1 and then TreasureMark2 are clicked where found, each
 // logged "打开寻宝"; on to kFindOffer, whose count of empty ticks starts

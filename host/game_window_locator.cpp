@@ -78,7 +78,9 @@ void GameWindowLocator::WatchGameWindow(platform::WindowHandle game, uint64_t se
 }
 
 void GameWindowLocator::MeasureGameWindow() {
-  const std::optional<platform::Rect> r = capture_.WindowRect(game_.GameWindowHandle, 1);
+  using capture::WindowCapture;
+  const std::optional<platform::Rect> r =
+      capture_.WindowRect(game_.GameWindowHandle, WindowCapture::Part::kWhole, WindowCapture::From::kScreen);
   if (!r) return;
   game_.SetRect({r->x, r->y, r->width, r->height});
   panel_.SetText("标签4", std::to_string(r->width));

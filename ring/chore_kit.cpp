@@ -23,7 +23,8 @@ std::optional<GamePoint> Find(TaskContext& ctx, const Target& target, const Wher
   switch (target.kind) {
     case Target::Picture: return ctx.game.FindPicture(target.name, region, where.order);
     case Target::Rendered: return ctx.game.FindText(target.name, target.colour, region, where.order);
-    case Target::Label: break;
+    case Target::Label:
+    case Target::GlyphPicture: break;
   }
   return ctx.game.FindLabel(target.name, target.colour, region, where.order);
 }

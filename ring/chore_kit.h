@@ -18,11 +18,11 @@
 #include "recognition/scan_order.h"
 #include "ring/chore_states.h"
 #include "ring/step_table.h"
+#include "ring/target.h"
 #include "ring/task_context.h"
 
 namespace tasks {
 
-using game::Colour;
 namespace palette = game::palette;
 using recognition::ScanOrder;
 using recognition::kBottomUp;
@@ -31,37 +31,7 @@ using recognition::kRightLeft;
 using recognition::kRings;
 using recognition::kTopDown;
 
-// A label drawn in whatever single colour lies under it.
-inline constexpr Colour kAnyColour = Colour::Any();
-
 inline constexpr int kEscapeKey = 27;
-
-// What a step looks for: a catalogued label text in a colour, a stored
-// picture, or a text rendered on the spot (a combo box's current text; the
-// Target must not outlive the string it names).
-struct Target {
-  enum Kind { Label, Picture, Rendered };
-  std::string_view name;
-  Colour colour = kAnyColour;
-  Kind kind = Label;
-};
-
-constexpr Target Label(std::string_view text, Colour colour = kAnyColour) {
-  return {text, colour, Target::Label};
-}
-constexpr Target Picture(std::string_view name) { return {name, kAnyColour, Target::Picture}; }
-constexpr Target Rendered(std::string_view text, Colour colour = kAnyColour) {
-  return {text, colour, Target::Rendered};
-}
-// A stored picture made into a glyph (the countdowns "TimerMark0005" and
-// "TimerMark0004"): searched like a label, in whatever single colour it has.
-constexpr Target GlyphPicture(std::string_view name) { return {name, kAnyColour, Target::Label}; }
-
-// The zero digit of the notices that end an upgrade or a taking, in both of its forms.
-inline constexpr Target kZeroDigits[] = {Picture("ZeroDigitMark1"), Picture("ZeroDigitMark2")};
-// The buttons of the game's boxes, in whatever colour they are drawn.
-inline constexpr Target kConfirm = Label("确定");
-inline constexpr Target kYes = Label("是");
 
 // Where a search looks: the screen's size from (1, 1), or the game window's
 // size from (1, 1) grown by (dw, dh) (the "W-228, H-10" regions), scanned in
@@ -174,8 +144,8 @@ bool Reached(Counter& count, std::string_view limit);
 // as decimal text in the label unit `shown_in`; the new value.
 int32_t CountInto(TaskContext& ctx, Counter& counter, const char* shown_in);
 
-// The state variable of the driver that runs the step (for steps shared by rows).
-inline std::atomic<int32_t>& OwnState(TaskContext& ctx) { return ctx.states.*ctx.state; }
+// The state variable of the driver that runs the step.
+inline StateVariable& OwnState(TaskContext& ctx) { return ctx.state(ctx.states); }
 
 // A chore of several drivers keeps a table of rows, one per driver, each
 // naming its state variable in `state`. RowOf: the row whose driver runs the
@@ -188,12 +158,12 @@ const Row* RowOf(const TaskContext& ctx, const Row (&rows)[N]) {
 // whole chore, such as opening its window, moves them all).
 template <class Row, size_t N, class State>
 void AllRows(TaskContext& ctx, const Row (&rows)[N], State state) {
-  for (const Row& row : rows) Go(ctx.states.*row.state, state);
+  for (const Row& row : rows) Go(row.state(ctx.states), state);
 }
 // Every row's state variable moved to the state its row names in `each`.
 template <class Row, size_t N, class State>
 void AllRows(TaskContext& ctx, const Row (&rows)[N], State Row::*each) {
-  for (const Row& row : rows) Go(ctx.states.*row.state, row.*each);
+  for (const Row& row : rows) Go(row.state(ctx.states), row.*each);
 }
 
 // A table of rows one per state of a routine several states share: the row

@@ -1,34 +1,39 @@
-// The chores' state variables: one 32-bit integer per driver, initially 0,
-// written whole by drivers, steps, the start button and the timed events; the
-// last writer wins.
+// The chores' state variables and counters, in numbered slots. Each chore
+// declares its own block in its own header (a struct of StateVariables and
+// Counters, all 0 at first); a block type gets its slot number the first time
+// any ChoreStates is asked for it, and each ChoreStates makes its block on
+// first use and keeps it for its whole life. Every value is a 32-bit integer
+// written whole by drivers, steps, the start button and the timed events;
+// the last writer wins.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace tasks {
 
+// A driver's state variable: which of its states it is in, 0 before it ever ran.
+using StateVariable = std::atomic<int32_t>;
 // A chore's counter, kept for the whole process (never reset by a stop).
 using Counter = std::atomic<int32_t>;
 
-struct ChoreStates {
-  std::atomic<int32_t> ArenaState{0};
-  std::atomic<int32_t> EnhanceRow1State{0}, EnhanceRow2State{0}, EnhanceRow3State{0},
-      EnhanceRow4State{0};
-  std::atomic<int32_t> TrainRow1State{0}, TrainRow2State{0}, TrainRow3State{0}, TrainRow4State{0},
-      TrainRow5State{0}, TrainRow6State{0};
-  std::atomic<int32_t> ResearchState{0};
-  std::atomic<int32_t> AdventureState{0};
-  std::atomic<int32_t> TreasureState{0};
-  std::atomic<int32_t> CabinState{0};
-  std::atomic<int32_t> GoldMineState{0};
-  std::atomic<int32_t> GoldRenewState{0};
-  std::atomic<int32_t> OrderState{0};
-  std::atomic<int32_t> MapGrindState{0};
-  // The timed events, outside the ring: the boss-event driver and the banquet driver.
-  std::atomic<int32_t> EventState{0};
-  std::atomic<int32_t> BanquetState{0};
+class ChoreStates {
+ public:
+  // The chore's block of type `Block`, the same one for the life of these
+  // states; made, all 0, at its first use. Safe from any thread.
+  template <class Block>
+  Block& Of() {
+    const size_t slot = SlotOf<Block>();
+    std::lock_guard<std::mutex> hold(slots_lock_);
+    if (slots_.size() <= slot) slots_.resize(slot + 1);
+    if (!slots_[slot]) slots_[slot] = std::make_shared<Block>();
+    return *static_cast<Block*>(slots_[slot].get());
+  }
+
   // Releases of the ring by a chore outside it, so a late second park knows
   // the ring was released meanwhile.
   Counter RingReleases{0};
@@ -37,48 +42,34 @@ struct ChoreStates {
   // not see. Never held across a sleep or a panel read.
   std::mutex RingParkLock;
 
-  // The chores' counters, kept for the whole process (never reset by a stop).
-  struct Arena {
-    Counter entries{0};       // arena opened from the main screen
-    Counter counted_runs{0};  // entries made while the run limit was on
-    Counter challenges{0};    // challenge steps, back to 0 after the third and as the driver starts
-  } arena;
-  struct Treasure {
-    Counter misses{0};  // ticks of TreasureStep::kFindOffer in a row that found nothing
-  } treasure;
-  struct Cabin {
-    Counter waited{0};  // ticks spent in CabinStep::kFirstPlace, back to 0 at the first place's click
-  } cabin;
-  struct Enhancement {
-    // Enhance clicks per row.
-    Counter row1{0}, row2{0}, row3{0}, row4{0};
-  } enhancement;
-  struct Training {
-    Counter finish_tries{0};  // finish runs without a confirmation box, back to 0 when a row ends
-  } training;
-  struct GoldMine {
-    // Area changes made in the occupy sweeps for 黄矿, 绿矿 and 红矿.
-    Counter yellow_areas{0}, green_areas{0}, red_areas{0};
-    Counter unowned_looks{0};  // occupy ticks spent looking for an unowned mine
-    // Renew mode, first and second area: ticks without an answer to the prompt, ticks without "占领".
-    Counter answer_waits1{0}, answer_waits2{0};
-    Counter occupy_misses1{0}, occupy_misses2{0};
-    Counter renew_waits{0};     // ticks waited before handing over
-    Counter give_up_misses{0};  // ticks without "放弃"
-  } gold_mine;
-  struct Order {
-    Counter scan_cycle{0};  // picks the scan order of the "订" search, 1..4
-    Counter band_cycle{0};  // picks the band searched for "订", 1..4, in step with the order
-    Counter escapes{0};     // Escape presses made after the order was placed
-  } order;
-  struct Events {
-    Counter scans{0};         // ticks of EventStep::kJoinFromList, back to 0 when it reaches 3
-    Counter inspirations{0};  // inspirations of EventStep::kInspire, back to 0 at the limit
-    // Direct revives of the manual and the automatic battle, never reset.
-    Counter manual_revives{0}, auto_revives{0};
-  } events;
+ private:
+  // The next free slot number, for the whole process.
+  static size_t NextSlot();
+  template <class Block>
+  static size_t SlotOf() {
+    static const size_t slot = NextSlot();
+    return slot;
+  }
+
+  std::mutex slots_lock_;
+  std::vector<std::shared_ptr<void>> slots_;  // by slot number; empty until first asked for
 };
 
-using StateField = std::atomic<int32_t> ChoreStates::*;
+// Where a driver's state variable lives: a function from the states to it.
+using StateField = StateVariable& (*)(ChoreStates&);
+
+template <class Member>
+struct BlockOfMember;
+template <class Block, class Value>
+struct BlockOfMember<Value Block::*> {
+  using type = Block;
+};
+
+// The state variable `kMember` of its chore's block, as a StateField:
+// `StateIn<&Block::state>`.
+template <auto kMember>
+StateVariable& StateIn(ChoreStates& states) {
+  return states.Of<typename BlockOfMember<decltype(kMember)>::type>().*kMember;
+}
 
 }  // namespace tasks

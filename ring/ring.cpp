@@ -2,52 +2,57 @@
 
 namespace tasks {
 
+const HandOverOutcome& Ring::EntryOf(const Chore& chore) const {
+  const ChoreEntry& entry = chore.entry;
+  if (chore.check_box && !ctx_.panel.Checked(chore.check_box)) return entry.skip;
+  if (entry.radio && !ctx_.panel.Checked(entry.radio)) return entry.radio_off;
+  return entry.start;
+}
+
 void Ring::StartRing() {
   ++run_;
-  gave_up_ = kNoDriver;
-  const HandOverRule& start = ctx_.ring.start;
-  const HandOverOutcome& out = ctx_.panel.Checked(start.check) ? start.checked : start.unchecked;
-  ctx_.states.*ctx_.ring.Driver(out.next).state = out.value;
-  StartDriver(out.next);
+  gave_up_ = nullptr;
+  const HandOverOutcome& out = EntryOf(ctx_.ring.First());
+  out.next->state(ctx_.states) = out.value;
+  StartDriver(*out.next);
   ctx_.log.Log(Indented(out.log));
 }
 
 void Ring::PauseChain() {
-  for (const DriverSpec& d : ctx_.ring.drivers) {
-    if (d.pause_value != kUntouched) (ctx_.states.*d.state) = d.pause_value;
+  for (const DriverSpec* d : ctx_.ring.Drivers()) {
+    if (d->pause_value != kUntouched) d->state(ctx_.states) = d->pause_value;
   }
 }
 
 void Ring::ResumeChain() {
-  for (const DriverSpec& d : ctx_.ring.drivers) {
-    if (d.resume_value != kUntouched) (ctx_.states.*d.state) = d.resume_value;
+  for (const DriverSpec* d : ctx_.ring.Drivers()) {
+    if (d->resume_value != kUntouched) d->state(ctx_.states) = d->resume_value;
   }
 }
 
-void Ring::StartDriver(DriverId id) { StartDriver(id, run_); }
+void Ring::StartDriver(const DriverSpec& driver) { StartDriver(driver, run_); }
 
-void Ring::StartDriver(DriverId id, int run) {
-  ctx_.time.StartThread([this, id, run] { RunDriver(id, run); });
+void Ring::StartDriver(const DriverSpec& driver, int run) {
+  ctx_.time.StartThread([this, &driver, run] { RunDriver(driver, run); });
 }
 
 Ring::Status Ring::Now() const {
   Status s;
-  if (const int d = driver_.load(); d != kNoDriver) s.driver = static_cast<DriverId>(d);
+  s.driver = driver_.load();
   s.since_ms = since_ms_.load();
   s.laps = laps_.load();
-  if (const int d = gave_up_.load(); d != kNoDriver && !s.driver) {
-    s.gave_up = static_cast<DriverId>(d);
+  if (const DriverSpec* d = gave_up_.load(); d && !s.driver) {
+    s.gave_up = d;
     s.gave_up_ms = gave_up_ms_.load();
   }
   return s;
 }
 
-void Ring::RunDriver(DriverId id, int run) {
-  const DriverSpec& d = ctx_.ring.Driver(id);
-  std::atomic<int32_t>& state = ctx_.states.*d.state;
+void Ring::RunDriver(const DriverSpec& d, int run) {
+  StateVariable& state = d.state(ctx_.states);
   if (run_ == run) {
     since_ms_ = ctx_.time.TickCount();
-    driver_ = static_cast<int>(id);
+    driver_ = &d;
   }
   if (d.fresh && run_ == run) {
     TaskContext ctx = ctx_;
@@ -58,15 +63,16 @@ void Ring::RunDriver(DriverId id, int run) {
   // A loop that ends without handing over leaves the ring without a driver.
   // A driver of an earlier run leaves the newer run's driver in place.
   struct Leave {
-    std::atomic<int>& driver;
+    std::atomic<const DriverSpec*>& driver;
     const std::atomic<int>& current_run;
-    int id, run;
+    const DriverSpec* own;
+    int run;
     bool handed_over = false;
     ~Leave() {
-      int expected = id;
-      if (!handed_over && current_run == run) driver.compare_exchange_strong(expected, kNoDriver);
+      const DriverSpec* expected = own;
+      if (!handed_over && current_run == run) driver.compare_exchange_strong(expected, nullptr);
     }
-  } leave{driver_, run_, static_cast<int>(id), run};
+  } leave{driver_, run_, &d, run};
   for (int64_t tick = 1; tick <= d.max_ticks; ++tick) {
     if (d.wait == WaitKind::Pumping) {
       ctx_.time.PumpingWait(d.wait_ms);
@@ -80,9 +86,10 @@ void Ring::RunDriver(DriverId id, int run) {
     for (const StateEntry& entry : d.states) {
       if (state.load() != entry.state) continue;
       if (entry.role == StateRole::HandOver) {
-        if (const HandOverRule* rule = ctx_.ring.FindHandOver(id, entry.state)) {
+        // A driver outside the ring's chores has nowhere to go: it ends.
+        if (ctx_.ring.ChoreOf(d)) {
           leave.handed_over = true;
-          HandOver(*rule, run);
+          HandOver(d, entry.state, run);
         }
         return;
       }
@@ -98,19 +105,21 @@ void Ring::RunDriver(DriverId id, int run) {
   // The tick limit, reached without a hand-over: the ring stops here.
   if (run_ == run) {
     gave_up_ms_ = ctx_.time.TickCount();
-    gave_up_ = static_cast<int>(id);
+    gave_up_ = &d;
   }
 }
 
-void Ring::HandOver(const HandOverRule& rule, int run) {
-  const HandOverOutcome* out = &rule.checked;
-  if (rule.check && !ctx_.panel.Checked(rule.check)) {
-    out = &rule.unchecked;
-  } else if (rule.radio && !ctx_.panel.Checked(rule.radio)) {
-    out = &rule.checked_radio_off;
+void Ring::HandOver(const DriverSpec& from, int32_t at, int run) {
+  // Within the chore by its own rule; else on to the next chore.
+  const HandOverOutcome* out = nullptr;
+  if (const HandOverRule* rule = ctx_.ring.FindHandOver(from, at)) {
+    out = &rule->to;
+  } else {
+    const Chore& next = ctx_.ring.After(*ctx_.ring.ChoreOf(from));
+    out = &EntryOf(next);
+    if (&next == &ctx_.ring.First()) ++laps_;
   }
-  ctx_.states.*ctx_.ring.Driver(out->next).state = out->value;
-  if (out->next == DriverId::Arena) ++laps_;
+  out->next->state(ctx_.states) = out->value;
   if (out->log) {
     if (out->select) {
       ctx_.log.Log(Indented(out->log));
@@ -118,7 +127,7 @@ void Ring::HandOver(const HandOverRule& rule, int run) {
       ctx_.log.LogQuiet(Indented(out->log));
     }
   }
-  StartDriver(out->next, run);
+  StartDriver(*out->next, run);
 }
 
 }  // namespace tasks

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <atomic>
-#include <optional>
 
 #include "ring/ring_spec.h"
 #include "ring/task_context.h"
@@ -17,8 +16,8 @@ class Ring {
  public:
   explicit Ring(TaskContext ctx) : ctx_(ctx) {}
 
-  // The start half of 按钮1: the arena's start or skip value and line, and
-  // the arena driver's thread. The caller sets the caption.
+  // The start half of 按钮1: the ring comes to its first chore (its start or
+  // skip value and line, and its driver's thread). The caller sets the caption.
   void StartRing();
 
   // Parks the running chore: every ring state gets its idle value.
@@ -27,33 +26,37 @@ class Ring {
   // chore hands over at its next tick.
   void ResumeChain();
 
-  // Starts `id`'s driver loop on a new thread, as a driver of the current run.
-  void StartDriver(DriverId id);
+  // Starts `driver`'s loop on a new thread, as a driver of the current run.
+  void StartDriver(const DriverSpec& driver);
+
+  // The ring's chores, which the engine walks.
+  const RingTable& Table() const { return ctx_.ring; }
 
   // What the ring is doing, for the status line and the stuck-chore watch.
   struct Status {
-    std::optional<DriverId> driver;  // the ring driver whose loop runs; none when stopped
-    int64_t since_ms = 0;            // the clock's TickCount when its loop started
-    int laps = 0;                    // hand-overs back to the arena since the program started
+    const DriverSpec* driver = nullptr;  // the ring driver whose loop runs; none when stopped
+    int64_t since_ms = 0;                // the clock's TickCount when its loop started
+    int laps = 0;                        // hand-overs back to the first chore since the program started
     // The ring driver of this run that reached its tick limit without handing
     // over (the adventure after 9,999 ticks), which left the ring without a
     // driver; none while a driver runs.
-    std::optional<DriverId> gave_up;
-    int64_t gave_up_ms = 0;          // the clock's TickCount when it ended
+    const DriverSpec* gave_up = nullptr;
+    int64_t gave_up_ms = 0;              // the clock's TickCount when it ended
   };
   Status Now() const;
 
  private:
-  void StartDriver(DriverId id, int run);
-  void RunDriver(DriverId id, int run);
-  void HandOver(const HandOverRule& rule, int run);
+  void StartDriver(const DriverSpec& driver, int run);
+  void RunDriver(const DriverSpec& driver, int run);
+  void HandOver(const DriverSpec& from, int32_t at, int run);
+  // What the ring does as it comes to `chore`, by its check box and radio unit.
+  const HandOverOutcome& EntryOf(const Chore& chore) const;
 
   TaskContext ctx_;
-  static constexpr int kNoDriver = -1;
-  std::atomic<int> driver_{kNoDriver};
+  std::atomic<const DriverSpec*> driver_{nullptr};
   std::atomic<int64_t> since_ms_{0};
   std::atomic<int> laps_{0};
-  std::atomic<int> gave_up_{kNoDriver};
+  std::atomic<const DriverSpec*> gave_up_{nullptr};
   std::atomic<int64_t> gave_up_ms_{0};
   // Counts the starts of the ring. A driver belongs to the run it was started
   // in and ends at its next tick once a newer run has started, so a stop and a

@@ -4,7 +4,7 @@ namespace tasks {
 namespace {
 
 void RunSideDriver(TaskContext ctx, const SideDriverTable& driver) {
-  std::atomic<int32_t>& state = ctx.states.*driver.state;
+  StateVariable& state = driver.state(ctx.states);
   if (driver.fresh) driver.fresh(ctx);
   for (int64_t tick = 1; tick <= driver.max_ticks; ++tick) {
     ctx.time.Sleep(driver.wait_ms);

@@ -25,6 +25,7 @@ struct SideDriverTable {
   int32_t end_state = kNoEndState;
   StepRoutine ending = nullptr;  // run at the end state, then the driver ends
   StepRoutine fresh = nullptr;   // run as the driver starts: clears its step counters
+  bool parks_ring = false;       // it parks the ring while it runs, until its end state
 };
 
 // Starts `driver`'s loop on a new thread; its steps get `ctx` naming the

@@ -18,18 +18,23 @@ using StepRoutine = void (*)(TaskContext&);
 
 enum class StateRole { Step, HandOver, Idle };
 
-// One state as a driver compares it: its number, its role and, for a step
-// state, the routine started (nullptr: a waiting state, nothing is started).
+// One state as a driver compares it: its number, its role, for a step state
+// the routine started (nullptr: a waiting state, nothing is started), and
+// the step's name in the player's words.
 struct StateEntry {
   int32_t state;
   StateRole role;
   StepRoutine step = nullptr;
+  const char* name = nullptr;
 };
 
-// One row of a chore's table, written with the chore's own state names.
+// One row of a chore's table, written with the chore's own state names: the
+// state, what the player calls its step ("打开竞技场"; hand-over and idle
+// states are named by their role), the routine it starts and its role.
 template <class State>
 struct StepRow {
   State state;
+  const char* name = nullptr;
   StepRoutine run = nullptr;
   StateRole role = StateRole::Step;
 };
@@ -45,7 +50,7 @@ constexpr int32_t StateNumber(State state) {
 template <class State, size_t N>
 constexpr std::array<StateEntry, N> StateTable(const StepRow<State> (&rows)[N]) {
   std::array<StateEntry, N> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = {StateNumber(rows[i].state), rows[i].role, rows[i].run};
+  for (size_t i = 0; i < N; ++i) out[i] = {StateNumber(rows[i].state), rows[i].role, rows[i].run, rows[i].name};
   return out;
 }
 

@@ -12,7 +12,7 @@
 
 namespace tasks {
 
-struct RingTable;
+class RingTable;
 
 // Steps speak of the game in its own words.
 using game::GameActions;

@@ -20,10 +20,10 @@ bool FindGlyphIn(const recognition::PixelBuffer& shot, const recognition::GlyphT
 std::vector<CheckResult> CheckCatalog(const GameLabelCatalog& catalog, const recognition::PixelBuffer& shot) {
   std::vector<CheckResult> out;
   const recognition::CaptureRegion whole{1, 1, shot.width, shot.height};
-  for (const CatalogLabel& label : CatalogLabels()) {
+  for (const CatalogLabel& label : catalog.Labels()) {
     recognition::ResultPoint at;
     const bool found = FindGlyphIn(shot, catalog.Glyph(label.text), &at);
-    out.push_back({CheckResult::Label, label.text, found, at.x, at.y});
+    out.push_back({CheckResult::Label, std::string(label.text), found, at.x, at.y});
   }
   for (const CatalogPicture& p : CatalogPictures()) {
     recognition::ResultPoint at;

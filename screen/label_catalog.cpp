@@ -7,19 +7,6 @@ namespace {
 
 using recognition::Rgb;
 
-constexpr CatalogLabel kLabels[] = {
-    {"添加好友", 12},   {"订", 12},         {"离开公会俱乐部", 12}, {"下订单", 12},
-    {"跳过战斗", 12},   {"转到区域", 12},   {"已达最高", 14},       {"刷新帽子", 12},
-    {"刷新披风", 12},   {"金币继续", 12},   {"开始寻宝", 12},       {"升级贝里", 12},
-    {"升级", 12},       {"主船", 12},       {"占领", 12},           {"训练已完成", 12},
-    {"训练", 12},       {"训练室", 12},     {"是", 12},             {"资源", 12},
-    {"复活冷却中", 12}, {"击退战已结束", 12}, {"活动参与人数", 12}, {"参与活动", 12},
-    {"活动列表", 12},   {"点击可领取", 12}, {"研究列表", 12},       {"研究冷却", 12},
-    {"竞技冷却", 12},   {"我的排名", 12},   {"强化冷却", 12},       {"伙伴列表", 12},
-    {"放弃", 12},       {"装备卖出价格", 12}, {"限制数量", 12},     {"确定", 12},
-    {"点击任意键", 12}, {"小时", 12},
-};
-
 const CatalogPicture kPictures[] = {
     {"TimerMark0005", true, Rgb(0, 255, 0)},      {"TimerMark0004", true, Rgb(0, 255, 0)},
     {"TimerMarkZero", true, Rgb(0, 168, 255)},    {"MapGrindMark1", false, Rgb(255, 255, 0)},
@@ -46,7 +33,6 @@ const recognition::ImageTemplate kNoPicture{};
 
 }  // namespace
 
-std::span<const CatalogLabel> CatalogLabels() { return kLabels; }
 std::span<const CatalogPicture> CatalogPictures() { return kPictures; }
 
 namespace {
@@ -84,8 +70,9 @@ bool GameLabelCatalog::ReplacePicture(std::string_view name, std::span<const uin
   return true;
 }
 
-void GameLabelCatalog::Build(platform::Fonts& fonts, const std::string& face,
+void GameLabelCatalog::Build(platform::Fonts& fonts, const std::string& face, std::span<const CatalogLabel> labels,
                              const PictureSource& pictures) {
+  labels_.assign(labels.begin(), labels.end());
   glyphs_.clear();
   pictures_.clear();
   fonts_ = &fonts;
@@ -93,8 +80,10 @@ void GameLabelCatalog::Build(platform::Fonts& fonts, const std::string& face,
   // The two countdown glyphs first, then the labels, then the pictures.
   AddGlyphPicture(kPictures[0], pictures);
   AddGlyphPicture(kPictures[1], pictures);
-  for (const CatalogLabel& label : kLabels)
-    recognition::RenderTextTemplate(fonts, &glyphs_[label.text].emplace_back(), label.text, face, -label.height);
+  for (const CatalogLabel& label : labels_) {
+    const std::string text(label.text);
+    recognition::RenderTextTemplate(fonts, &glyphs_[text].emplace_back(), text, face, -label.height);
+  }
   for (const CatalogPicture& p : std::span(kPictures).subspan(2)) {
     if (p.glyph) {
       AddGlyphPicture(p, pictures);

@@ -1,5 +1,6 @@
-// The game label catalog: every label text and stored picture the chores
-// search for, prepared once at start-up and read-only afterwards.
+// The game label catalog: every label text the chores search for (their
+// list, handed to Build) and every stored picture, prepared once at start-up
+// and read-only afterwards.
 #pragma once
 
 #include <cstdint>
@@ -12,17 +13,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/catalog_label.h"
 #include "platform/fonts.h"
 #include "recognition/glyph_template.h"
 #include "recognition/image_template.h"
 
 namespace screen {
 
-struct CatalogLabel {
-  const char* text;
-  int32_t height;  // character height in pixels
-};
+using game::CatalogLabel;
 
 struct CatalogPicture {
   const char* name;
@@ -30,8 +30,7 @@ struct CatalogPicture {
   int32_t colour;  // colour value
 };
 
-// The 38 labels and the stored pictures, in the order they are built.
-std::span<const CatalogLabel> CatalogLabels();
+// The stored pictures, in the order they are built.
 std::span<const CatalogPicture> CatalogPictures();
 
 // The bytes of a stored picture (a BMP file image), or nothing.
@@ -39,10 +38,14 @@ using PictureSource = std::function<std::optional<std::span<const uint8_t>>(std:
 
 class GameLabelCatalog {
  public:
-  // Builds every template: the two countdown glyph pictures, the labels in
-  // `face`, then the pictures. A label or picture that fails leaves an empty
-  // template that never matches; the build goes on.
-  void Build(platform::Fonts& fonts, const std::string& face, const PictureSource& pictures);
+  // Builds every template: the two countdown glyph pictures, the `labels`
+  // in `face`, then the pictures. A label or picture that fails leaves an
+  // empty template that never matches; the build goes on.
+  void Build(platform::Fonts& fonts, const std::string& face, std::span<const CatalogLabel> labels,
+             const PictureSource& pictures);
+
+  // The labels it was built with, in their order.
+  std::span<const CatalogLabel> Labels() const { return labels_; }
 
   // The template of a label text or glyph picture; an empty one when unknown.
   // A reference stays valid for the catalog's life, also after a replacement.
@@ -66,6 +69,7 @@ class GameLabelCatalog {
 
   // Every version of a template is kept (the newest last), so a reference
   // handed out earlier never dangles; only a replacement adds one.
+  std::vector<CatalogLabel> labels_;
   std::map<std::string, std::deque<recognition::GlyphTemplate>, std::less<>> glyphs_;
   std::map<std::string, std::deque<recognition::ImageTemplate>, std::less<>> pictures_;
   std::unique_ptr<std::mutex> mu_ = std::make_unique<std::mutex>();  // movable catalog

@@ -3,9 +3,6 @@
 #include <cstdio>
 
 #include "shell/stuck_report.h"
-#include "chores/banquet.h"
-#include "chores/boss_event.h"
-#include "chores/state_names.h"
 
 namespace shell {
 namespace {
@@ -22,39 +19,20 @@ std::string Duration(int64_t ms) {
   return buf;
 }
 
-// Whether an event outside the ring (the boss event, the banquet) is under
-// way: its state variable has been set going and has not reached its end.
-bool EventUnderWay(tasks::ChoreStates& states) {
-  for (const tasks::SideDriverTable* event : {&tasks::BossEventDriver(), &tasks::BanquetDriver()}) {
-    const int32_t state = (states.*event->state).load();
+// Whether an event beside the ring that parks it (the boss event, the
+// banquet) is under way: its state variable has been set going and has not
+// reached its end.
+bool EventUnderWay(const tasks::RingTable& ring, tasks::ChoreStates& states) {
+  for (const tasks::Chore* chore : ring.Beside()) {
+    const tasks::SideDriverTable* event = chore->side;
+    if (!event || !event->parks_ring) continue;
+    const int32_t state = event->state(states).load();
     if (state != 0 && state != event->end_state) return true;
   }
   return false;
 }
 
 }  // namespace
-
-std::string ChoreName(tasks::DriverId id) {
-  using D = tasks::DriverId;
-  switch (id) {
-    case D::Arena: return "竞技";
-    case D::EnhanceRow1: case D::EnhanceRow2: case D::EnhanceRow3: case D::EnhanceRow4:
-    case D::TrainRow1: case D::TrainRow2: case D::TrainRow3: case D::TrainRow4: case D::TrainRow5:
-    case D::TrainRow6: {
-      const bool enhance = id <= D::EnhanceRow4;
-      const int row = tasks::ChoreRing().Driver(id).row;
-      return std::string(enhance ? "强化" : "训练") + " 第" + std::to_string(row) + "行";
-    }
-    case D::Research: return "科技";
-    case D::Adventure: return "历练";
-    case D::Treasure: return "寻宝";
-    case D::Cabin: return "船舱";
-    case D::GoldMine: return "金矿";
-    case D::GoldRenew: return "金矿续约";
-    case D::Order: return "下单";
-  }
-  return "?";
-}
 
 std::string RunMonitor::Poll() {
   WatchGame();
@@ -67,9 +45,9 @@ std::string RunMonitor::Poll() {
     // Without the game every search fails: the chore's time would count for
     // nothing, so the line says first what is missing.
     line += " | 游戏窗口未找到";
-    if (status.driver) line += "，" + ChoreName(*status.driver) + " 等待中";
+    if (status.driver) line += "，" + tasks::DriverTitle(ring_.Table(), *status.driver) + " 等待中";
   } else if (running && status.driver) {
-    line += " | " + ChoreName(*status.driver) + " " + Duration(now - status.since_ms);
+    line += " | " + tasks::DriverTitle(ring_.Table(), *status.driver) + " " + Duration(now - status.since_ms);
   }
   if (running && status.gave_up) line += " | 任务链已停止: " + GaveUp(*status.gave_up);
   line += " | 已完成 " + std::to_string(status.laps) + " 圈";
@@ -91,8 +69,8 @@ void RunMonitor::Tell(std::string text) {
   told_until_ms_ = time_.TickCount() + kToldMs;
 }
 
-std::string RunMonitor::GaveUp(tasks::DriverId id) {
-  return ChoreName(id) + " 等待超过 " + std::to_string(tasks::ChoreRing().Driver(id).max_ticks) + " 次";
+std::string RunMonitor::GaveUp(const tasks::DriverSpec& driver) const {
+  return tasks::DriverTitle(ring_.Table(), driver) + " 等待超过 " + std::to_string(driver.max_ticks) + " 次";
 }
 
 void RunMonitor::WatchGiveUp(const tasks::Ring::Status& status, bool running) {
@@ -126,11 +104,11 @@ std::string RunMonitor::Stuck(const tasks::Ring::Status& status, bool running) {
   int32_t state = 0;
   bool waits_for_event = false;
   if (status.driver) {
-    const tasks::DriverSpec& driver = tasks::ChoreRing().Driver(*status.driver);
-    state = (states_.*driver.state).load();
+    const tasks::DriverSpec& driver = *status.driver;
+    state = driver.state(states_).load();
     // A chore parked by an event waits for as long as the event lasts (a
     // banquet's stay alone is five minutes): its time counts from the event's end.
-    waits_for_event = state == driver.pause_value && EventUnderWay(states_);
+    waits_for_event = state == driver.pause_value && EventUnderWay(ring_.Table(), states_);
   }
   if (!seen_ || seen_driver_ != status.driver || state != seen_state_ || waits_for_event) {
     seen_ = true;
@@ -148,7 +126,8 @@ std::string RunMonitor::Stuck(const tasks::Ring::Status& status, bool running) {
   if (still_ms < stuck_ms_) return "";
   // The step in words: a state number means nothing to a player.
   const std::string where =
-      status.driver ? ChoreName(*status.driver) + " 停在“" + std::string(tasks::StateName(*status.driver, state)) + "”"
+      status.driver ? tasks::DriverTitle(ring_.Table(), *status.driver) + " 停在“" +
+                          std::string(tasks::StateName(*status.driver, state)) + "”"
                     : std::string("没有任务在运行");
   const std::string what = where + " 已 " + Duration(still_ms);
   if (!warned_) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "game/game_window.h"
@@ -20,9 +19,6 @@
 #include "ring/ring.h"
 
 namespace shell {
-
-// The chore a ring driver belongs to, as the panel names it ("强化 第2行").
-std::string ChoreName(tasks::DriverId id);
 
 class RunMonitor {
  public:
@@ -48,7 +44,7 @@ class RunMonitor {
   void WatchGame();
   std::string Stuck(const tasks::Ring::Status& status, bool running);
   void WatchGiveUp(const tasks::Ring::Status& status, bool running);
-  static std::string GaveUp(tasks::DriverId id);
+  std::string GaveUp(const tasks::DriverSpec& driver) const;
 
   panel::Panel& panel_;
   platform::TimeThreads& time_;
@@ -65,7 +61,7 @@ class RunMonitor {
   // The driver (none: no driver while the run is on) and state last seen, and
   // since when they have not changed.
   bool seen_ = false;
-  std::optional<tasks::DriverId> seen_driver_;
+  const tasks::DriverSpec* seen_driver_ = nullptr;
   int32_t seen_state_ = 0;
   int64_t seen_since_ms_ = 0;
   int64_t episode_from_ms_ = 0;  // the look before the change: searches from here go into the report

@@ -1,35 +1,23 @@
 #include "shell/run_notes.h"
 
 namespace shell {
-namespace {
 
-struct ChoreBox {
-  const char* unit;
-  const char* chore;
-};
-
-// The check boxes that take a chore into the ring, in the ring's order.
-constexpr ChoreBox kChoreBoxes[] = {
-    {"选择框2", "竞技"}, {"选择框1", "强化"},  {"选择框3", "训练"},  {"选择框5", "科技"},  {"选择框12", "历练"},
-    {"选择框6", "寻宝"}, {"选择框13", "船舱"}, {"选择框14", "金矿"}, {"选择框15", "下单"},
-};
-
-}  // namespace
-
-std::string TickedChores(panel::Panel& panel) {
+std::string TickedChores(panel::Panel& panel, const tasks::RingTable& ring) {
   std::string out;
-  for (const ChoreBox& box : kChoreBoxes) {
-    if (!panel.Checked(box.unit)) continue;
+  for (const tasks::Chore* chore : ring.Chores()) {
+    if (!chore->check_box || !panel.Checked(chore->check_box)) continue;
     if (!out.empty()) out += "、";
-    out += box.chore;
+    out += chore->name;
   }
   return out.empty() ? "无" : out;
 }
 
-std::string RunStartedNote(panel::Panel& panel) { return "开始运行，勾选的任务：" + TickedChores(panel); }
+std::string RunStartedNote(panel::Panel& panel, const tasks::RingTable& ring) {
+  return "开始运行，勾选的任务：" + TickedChores(panel, ring);
+}
 
-std::string RunStoppedNote(panel::Panel& panel, int64_t laps) {
-  return "停止运行，已完成 " + std::to_string(laps) + " 圈，勾选的任务：" + TickedChores(panel);
+std::string RunStoppedNote(panel::Panel& panel, const tasks::RingTable& ring, int64_t laps) {
+  return "停止运行，已完成 " + std::to_string(laps) + " 圈，勾选的任务：" + TickedChores(panel, ring);
 }
 
 std::string SettingsSavedNote(const SettingsOutcome& saved) {

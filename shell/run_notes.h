@@ -8,18 +8,19 @@
 #include <string>
 
 #include "panel/panel.h"
+#include "ring/ring_spec.h"
 #include "shell/settings_file.h"
 
 namespace shell {
 
-// The chores ticked on the panel, in the ring's order, as the panel names
-// them: "竞技、强化、历练"; "无" when none is.
-std::string TickedChores(panel::Panel& panel);
+// The chores of `ring` whose check boxes are ticked on the panel, in the
+// ring's order, as the player names them: "竞技、强化、历练"; "无" when none is.
+std::string TickedChores(panel::Panel& panel, const tasks::RingTable& ring);
 
 // "开始运行，勾选的任务：竞技、强化".
-std::string RunStartedNote(panel::Panel& panel);
+std::string RunStartedNote(panel::Panel& panel, const tasks::RingTable& ring);
 // "停止运行，已完成 3 圈，勾选的任务：竞技、强化".
-std::string RunStoppedNote(panel::Panel& panel, int64_t laps);
+std::string RunStoppedNote(panel::Panel& panel, const tasks::RingTable& ring, int64_t laps);
 
 // "已保存 56 项设置到 PATH", or that it could not be written.
 std::string SettingsSavedNote(const SettingsOutcome& saved);

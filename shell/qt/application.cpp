@@ -95,7 +95,8 @@ Application::Application(AppOptions options)
   });
   run_.OnToggled([this](bool started) {
     log_file_.Write(LogFile::Kind::Note,
-                    started ? RunStartedNote(*panel_) : RunStoppedNote(*panel_, ring_.Now().laps));
+                    started ? RunStartedNote(*panel_, ring_.Table())
+                            : RunStoppedNote(*panel_, ring_.Table(), ring_.Now().laps));
   });
   panel_->OnEvent("按钮18", [this] { settings_.LoadAddress(); });
   panel_->OnEvent("按钮6", [this] { chat_.OnButton(); });
@@ -263,7 +264,7 @@ void Application::StartDeviceFont() {
   if (!ruffle_ || ruffle_->Port() == 0) return;
   // Every label the chores search for, whatever the character set holds.
   std::string labels;
-  for (const screen::CatalogLabel& label : screen::CatalogLabels()) labels += label.text;
+  for (const screen::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
   const platform::FontSpec font{.face = options_.label_face, .pixel_height = 12};
   const std::filesystem::path dir = host::DeviceFontCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
   // Every page's player asks for the font at once; the server holds those
@@ -313,7 +314,7 @@ void Application::BuildCatalog() {
         return std::span<const uint8_t>(file->data, file->size);
       },
       [](const std::string& line) { std::fprintf(stderr, "晨帆辅助: %s\n", line.c_str()); });
-  catalog_.Build(fonts_, options_.label_face, pictures_->Source());
+  catalog_.Build(fonts_, options_.label_face, tasks::CatalogLabels(), pictures_->Source());
   // A player's picture that no longer matches the game breaks a chore without
   // a word: the saved log says at every start which ones are in use.
   for (const std::string& in_use : pictures_->InUse())
@@ -349,7 +350,7 @@ std::string Application::PracticeUrl() {
   if (!practice_) {
     // Every catalogued label and picture, so each chore's screens can show them.
     std::vector<host::PracticeLabel> labels;
-    for (const screen::CatalogLabel& l : screen::CatalogLabels()) labels.push_back({l.text, l.height});
+    for (const screen::CatalogLabel& l : tasks::CatalogLabels()) labels.push_back({std::string(l.text), l.height});
     std::vector<host::PracticePicture> pictures;
     for (const screen::CatalogPicture& p : screen::CatalogPictures())
       pictures.push_back({p.name, p.glyph ? std::nullopt : std::optional<int32_t>(p.colour)});

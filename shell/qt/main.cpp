@@ -18,6 +18,7 @@
 #include "notice/remote_notice.h"
 #include "platform/qt/font_setup.h"
 #include "shell/command_line.h"
+#include "shell/process_memory.h"
 #include "shell/settings_file.h"
 #include "shell/user_config.h"
 
@@ -50,6 +51,8 @@ bool UsesX11(const shell::CommandLine& line, std::string* display) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread starts: the captures' buffers are reused, not faulted in anew.
+  shell::KeepFreedMemory();
   const std::string me = std::filesystem::path(argv[0]).filename().string();
   const shell::CommandLine line = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {

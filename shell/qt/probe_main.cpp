@@ -29,6 +29,7 @@
 #include "shell/user_pictures.h"
 #include "screen/catalog_check.h"
 #include "screen/label_catalog.h"
+#include "chores/ring_table.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
       return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
     };
     std::string labels;
-    for (const screen::CatalogLabel& label : screen::CatalogLabels()) labels += label.text;
+    for (const screen::CatalogLabel& label : tasks::CatalogLabels()) labels += label.text;
     const std::vector<char32_t> codes = host::DeviceFontCodePoints(labels);
     const platform::FontSpec font{.face = face, .pixel_height = 12};
     std::string error;
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
                                                    : shell::UserPictureDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     shell::UserPictures pictures(dir, Shipped, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     screen::GameLabelCatalog catalog;
-    catalog.Build(fonts, face, pictures.Source());
+    catalog.Build(fonts, face, tasks::CatalogLabels(), pictures.Source());
     int found = 0;
     for (const screen::CheckResult& r : screen::CheckCatalog(catalog, PixelsOf(shot))) {
       std::printf("%s\n", screen::CheckLine(r).c_str());
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
   }
   const int order = cli.value("order").toInt();
   screen::GameLabelCatalog catalog;
-  catalog.Build(fonts, face, Shipped);
+  catalog.Build(fonts, face, tasks::CatalogLabels(), Shipped);
   recognition::ResultPoint at;
   bool found = false;
   if (cli.isSet("label") || (cli.isSet("picture") && catalog.Glyph(cli.value("picture").toStdString()).Usable())) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assets/embedded_pictures.h"
+#include "chores/ring_table.h"
 #include "recognition/image_template.h"
 
 namespace scenes {
@@ -70,7 +71,7 @@ ComposedGame::~ComposedGame() = default;
 const screen::GameLabelCatalog& ComposedGame::Catalog() {
   static const screen::GameLabelCatalog catalog = [] {
     screen::GameLabelCatalog c;
-    c.Build(TestFonts(), kFace, [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
+    c.Build(TestFonts(), kFace, tasks::CatalogLabels(), [](std::string_view name) -> std::optional<std::span<const uint8_t>> {
       const assets::EmbeddedFile* f = assets::FindPicture(name);
       if (!f) return std::nullopt;
       return std::span<const uint8_t>(f->data, f->size);
@@ -84,7 +85,7 @@ const ComposedGame::Ink& ComposedGame::InkOf(const std::string& text) {
   auto it = inks_.find(text);
   if (it != inks_.end()) return it->second;
   int height = 12;
-  for (const screen::CatalogLabel& l : screen::CatalogLabels())
+  for (const screen::CatalogLabel& l : tasks::CatalogLabels())
     if (text == l.text) height = l.height;
   Ink ink;
   const platform::FontSpec font{kFace, height};

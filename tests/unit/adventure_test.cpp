@@ -5,6 +5,7 @@
 #include "composed_game.h"
 #include "rig.h"
 #include "step_cases.h"
+#include "chores/treasure_hunt.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(Adventure, WaitToClaimSailsOnUntilTheRewardShows) {
       {"adventure", {{"adventure_stretches", 2}}, 2, {}},  // claimable at the first tick: nothing clicked
       {"sea", {{"adventure_stretches", 0}}, 1, {}},
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &tasks::ChoreStates::AdventureState, .from = 1,
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::Adventure::state>, .from = 1,
                              .step = tasks::AdventureWaitToClaim},
                             cases);
 }
@@ -33,11 +34,11 @@ TEST(Adventure, ClaimTakesTheRewardAboveTheLowestLabelThenEscapeCloses) {
   rig.game.SetCounter("adventure_stretches", 2);
   auto ctx = rig.Context();
   tasks::AdventureClaim(ctx);
-  EXPECT_EQ(rig.states.AdventureState, 3);
+  EXPECT_EQ(rig.states.Of<tasks::Adventure>().state, 3);
   EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"chest"});
   EXPECT_EQ(rig.game.Counter("adventure_claims"), 1);
   tasks::AdventureClose(ctx);
-  EXPECT_EQ(rig.states.AdventureState, 4);
+  EXPECT_EQ(rig.states.Of<tasks::Adventure>().state, 4);
   ASSERT_FALSE(rig.game.Log().empty());
   EXPECT_EQ(rig.game.Log().back(), "key Escape");
   EXPECT_EQ(rig.game.Shown(), "main");
@@ -45,15 +46,15 @@ TEST(Adventure, ClaimTakesTheRewardAboveTheLowestLabelThenEscapeCloses) {
   Rig gone(kScenes);  // the reward went meanwhile: nothing clicked, on to closing
   auto gone_ctx = gone.Context();
   tasks::AdventureClaim(gone_ctx);
-  EXPECT_EQ(gone.states.AdventureState, 3);
+  EXPECT_EQ(gone.states.Of<tasks::Adventure>().state, 3);
   EXPECT_TRUE(gone.game.Clicks().empty());
 }
 
 TEST(Adventure, AWholeVoyageUnderTheRing) {
   Rig rig(kScenes);
   rig.panel.SetText("按钮1", "停止");
-  rig.states.AdventureState = 1;
-  rig.ring.StartDriver(tasks::DriverId::Adventure);
+  rig.states.Of<tasks::Adventure>().state = 1;
+  rig.ring.StartDriver(tasks::kAdventureChore.drivers[0]);
   ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty(); }, 30000));
   EXPECT_EQ(rig.Actions(), std::vector<std::string>{"        跳过寻宝"});
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"adventure", "sail", "sail", "chest"}));
@@ -66,15 +67,15 @@ TEST(Adventure, TheDriverGivesUpAfter9999TicksWithoutHandingOver) {
   testing_rig::Rig rig;  // no reward ever shows
   rig.panel.SetChecked("选择框6", true);
   rig.panel.SetText("按钮1", "停止");
-  rig.states.AdventureState = 1;
-  rig.ring.StartDriver(tasks::DriverId::Adventure);
+  rig.states.Of<tasks::Adventure>().state = 1;
+  rig.ring.StartDriver(tasks::kAdventureChore.drivers[0]);
   rig.time.RunFor(9999 * 1600 - 100);
   EXPECT_EQ(rig.time.LiveThreads(), 1) << "still waiting before its last tick";
   rig.time.RunFor(1000);
   EXPECT_EQ(rig.time.LiveThreads(), 0);
   EXPECT_EQ(rig.time.StartedThreads(), 1 + 9999) << "the driver and one step a tick";
   EXPECT_TRUE(rig.Actions().empty()) << "no hand-over";
-  EXPECT_EQ(rig.states.TreasureState, 0);
+  EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().state, 0);
 }
 
 }  // namespace

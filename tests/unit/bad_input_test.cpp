@@ -27,6 +27,7 @@
 #include "chores/enhancement.h"
 #include "chores/gold_mine.h"
 #include "chores/timed_events.h"
+#include "chores/banquet.h"
 
 namespace {
 
@@ -74,25 +75,25 @@ double ArenaEntries(const std::string& text) {
   for (int lap = 0; lap < 6; ++lap) {
     rig.game.Show("main");
     rig.game.SetCounter("arena_entries", 0);
-    rig.states.ArenaState = 1;
+    rig.states.Of<tasks::Arena>().state = 1;
     tasks::ArenaFindArena(ctx);
   }
-  return rig.states.arena.entries;
+  return rig.states.Of<tasks::Arena>().entries;
 }
 
 // Enhancements of row `row` until the row ends (the game cools down after five).
 Probe Enhancements(int row, const char* box) {
-  static constexpr tasks::StateField kRowStates[] = {&ChoreStates::EnhanceRow1State, &ChoreStates::EnhanceRow2State,
-                                                     &ChoreStates::EnhanceRow3State, &ChoreStates::EnhanceRow4State};
+  static constexpr tasks::StateField kRowStates[] = {tasks::StateIn<&tasks::Enhancement::row1_state>, tasks::StateIn<&tasks::Enhancement::row2_state>,
+                                                     tasks::StateIn<&tasks::Enhancement::row3_state>, tasks::StateIn<&tasks::Enhancement::row4_state>};
   return [row, box](const std::string& text) {
     Rig rig(std::vector<std::string>{"main", "enhancement"});
     rig.panel.SetText(box, text);
     rig.game.Show("enhance");
     const tasks::StateField state = kRowStates[row - 1];
-    rig.states.*state = 4;
+    state(rig.states) = 4;
     auto ctx = rig.Context(state, row);
-    for (int step = 0; step < 20 && rig.states.*state == 4; ++step) tasks::Enhance(ctx);
-    EXPECT_NE(rig.states.*state, 4) << "the row ends";
+    for (int step = 0; step < 20 && state(rig.states) == 4; ++step) tasks::Enhance(ctx);
+    EXPECT_NE(state(rig.states), 4) << "the row ends";
     return double(rig.game.Counter("enhance_count"));
   };
 }
@@ -102,9 +103,9 @@ double Inspirations(const std::string& text) {
   Rig rig(std::vector<std::string>{"main", "events"});
   rig.game.Show("boss");
   rig.panel.SetText("编辑框13", text);
-  rig.states.EventState = 4;
-  auto ctx = rig.Context(&ChoreStates::EventState);
-  for (int tick = 0; tick < 12 && rig.states.EventState == 4; ++tick) tasks::EventInspire(ctx);
+  rig.states.Of<tasks::BossEvent>().state = 4;
+  auto ctx = rig.Context(tasks::StateIn<&tasks::BossEvent::state>);
+  for (int tick = 0; tick < 12 && rig.states.Of<tasks::BossEvent>().state == 4; ++tick) tasks::EventInspire(ctx);
   return rig.game.Counter("inspirations");
 }
 
@@ -113,14 +114,14 @@ double DirectRevives(const std::string& text) {
   Rig rig(std::vector<std::string>{"main", "events"});
   rig.panel.SetChecked("选择框11", true);
   rig.panel.SetText("编辑框14", text);
-  auto ctx = rig.Context(&ChoreStates::EventState);
+  auto ctx = rig.Context(tasks::StateIn<&tasks::BossEvent::state>);
   for (int fall = 0; fall < 6; ++fall) {
     rig.game.Show("boss");
     rig.game.SetCounter("revive_wait", 2);
-    rig.states.EventState = 5;
+    rig.states.Of<tasks::BossEvent>().state = 5;
     tasks::EventBattle(ctx);
   }
-  return rig.states.events.manual_revives;
+  return rig.states.Of<tasks::BossEvent>().manual_revives;
 }
 
 // Starts of the event whose `box` holds `text` at 07:03 and at 00:00 (its
@@ -141,7 +142,7 @@ Probe EventStarts(EventBoxes event, bool hour_box) {
       rig.panel.SetText(event.hour, hour_box ? text : std::to_string(hour));
       rig.panel.SetText(event.minute, hour_box ? std::to_string(minute) : text);
       tasks::CheckEventTimes(rig.Context());
-      starts += rig.states.EventState == 1 || rig.states.BanquetState == 1;
+      starts += rig.states.Of<tasks::BossEvent>().state == 1 || rig.states.Of<tasks::Banquet>().state == 1;
     }
     return starts;
   };
@@ -259,8 +260,8 @@ TEST(BadInput, TheRenewAreasAreTypedAsTheyAre) {
     rig.game.Show("mine_map");
     rig.panel.SetChecked("选择框20", true);
     rig.panel.SetText("编辑框19", text);
-    rig.states.GoldRenewState = 2;
-    auto ctx = rig.Context(&ChoreStates::GoldRenewState);
+    rig.states.Of<tasks::GoldMine>().renew_state = 2;
+    auto ctx = rig.Context(tasks::StateIn<&tasks::GoldMine::renew_state>);
     tasks::GoldRenewGoToAreaAt(ctx, tasks::GoldRenewStep::kGoToArea1);
     // The typed bytes, from the keys and characters the game received.
     std::string typed;
@@ -269,7 +270,7 @@ TEST(BadInput, TheRenewAreasAreTypedAsTheyAre) {
       if (line.rfind("char ", 0) == 0) typed += static_cast<char>(std::stoi(line.substr(5)));
     }
     EXPECT_EQ(typed, platform::Utf8ToGbk(text)) << text;
-    EXPECT_EQ(rig.states.GoldRenewState, 3) << text;
+    EXPECT_EQ(rig.states.Of<tasks::GoldMine>().renew_state, 3) << text;
   }
 }
 

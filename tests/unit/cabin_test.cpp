@@ -17,15 +17,15 @@ const std::vector<std::string> kScenes = {"main", "cabin"};
 TEST(Cabin, OpensTheShipAndClicksTheFirstPlaceOnTheThirdTick) {
   Rig rig(kScenes);
   auto ctx = rig.Context();
-  rig.states.CabinState = 1;
+  rig.states.Of<tasks::Cabin>().state = 1;
   tasks::CabinOpenShip(ctx);
-  EXPECT_EQ(rig.states.CabinState, 2);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 2);
   EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"主船"});
   EXPECT_EQ(rig.game.Shown(), "ship");
   for (int32_t tick = 1; tick <= 3; ++tick) {
     tasks::CabinFirstPlace(ctx);
-    EXPECT_EQ(rig.states.CabinState, tick < 3 ? 2 : 3) << "tick " << tick;
-    EXPECT_EQ(rig.states.cabin.waited, tick < 3 ? tick : 0) << "tick " << tick;
+    EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, tick < 3 ? 2 : 3) << "tick " << tick;
+    EXPECT_EQ(rig.states.Of<tasks::Cabin>().waited, tick < 3 ? tick : 0) << "tick " << tick;
     EXPECT_EQ(rig.game.Clicks().size(), tick < 3 ? 1u : 2u) << "tick " << tick;
   }
   ASSERT_EQ(rig.game.Clicks().size(), 2u);
@@ -35,7 +35,7 @@ TEST(Cabin, OpensTheShipAndClicksTheFirstPlaceOnTheThirdTick) {
   auto away_ctx = away.Context();
   away.game.Show("sea");
   tasks::CabinOpenShip(away_ctx);
-  EXPECT_EQ(away.states.CabinState, 2);
+  EXPECT_EQ(away.states.Of<tasks::Cabin>().state, 2);
   EXPECT_TRUE(away.game.Clicks().empty());
 }
 
@@ -57,19 +57,19 @@ TEST(Cabin, AGreyUpgradeGoesOnToTheNextPlaceAtItsOffset) {
       GreyUpgradeAt<S::kToPlace8>("place8"), GreyUpgradeAt<S::kToPlace9>("place9"),
       GreyUpgradeAt<S::kToPlace10>("place10"),
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &tasks::ChoreStates::CabinState}, cases);
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::Cabin::state>}, cases);
 }
 
 TEST(Cabin, AnOrangeUpgradeIsClickedUntilItTurnsGrey) {
   Rig rig(kScenes);
   rig.game.Show("ship");
   rig.game.SetCounter("cabin_offer", 2);
-  rig.states.CabinState = 6;
+  rig.states.Of<tasks::Cabin>().state = 6;
   auto ctx = rig.Context();
   for (int tick = 0; tick < 3; ++tick) tasks::CabinNextPlaceAt(ctx, tasks::CabinStep::kToPlace5);
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"upgrade", "upgrade", "place5"}));
   EXPECT_EQ(rig.game.Counter("cabin_upgrades"), 2);
-  EXPECT_EQ(rig.states.CabinState, 7);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 7);
 }
 
 TEST(Cabin, WithoutTheOrangeCostOrAnyButtonThePlaceIsLeftUnclicked) {
@@ -78,7 +78,7 @@ TEST(Cabin, WithoutTheOrangeCostOrAnyButtonThePlaceIsLeftUnclicked) {
       {.scenes = kScenes,
        .extra = "screen white_cost over=sea\nlabel 升级 colour=195,195,195 at=880,100\n"
                 "label 升级贝里 colour=255,255,255 at=227,195\nfill colour=96,72,52 at=155,207 size=24,24 name=place2\n",
-       .state = &tasks::ChoreStates::CabinState, .from = 3,
+       .state = tasks::StateIn<&tasks::Cabin::state>, .from = 3,
        .step = tasks::StepAt<tasks::CabinNextPlaceAt, tasks::CabinStep::kToPlace2>},
       cases);
 }
@@ -90,15 +90,15 @@ TEST(Cabin, TheLastPlaceUpgradesThenClicksTheZeroDigits) {
       {"sea", {{"cabin_offer", 0}}, 13, {}},  // no button at all: the same clicks, nothing found
   };
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .state = &tasks::ChoreStates::CabinState, .from = 12, .step = tasks::CabinLastPlace},
+      {.scenes = kScenes, .state = tasks::StateIn<&tasks::Cabin::state>, .from = 12, .step = tasks::CabinLastPlace},
       cases);
 }
 
 TEST(Cabin, AWholeShipUnderTheRing) {
   Rig rig(kScenes);
   rig.panel.SetText("按钮1", "停止");
-  rig.states.CabinState = 1;
-  rig.ring.StartDriver(tasks::DriverId::Cabin);
+  rig.states.Of<tasks::Cabin>().state = 1;
+  rig.ring.StartDriver(tasks::kCabinChore.drivers[0]);
   ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty(); }, 60000));
   EXPECT_EQ(rig.Actions(), std::vector<std::string>{"        跳过金矿"});
   EXPECT_EQ(rig.game.Hits(),

@@ -6,6 +6,12 @@
 
 #include "composed_game.h"
 #include "rig.h"
+#include "chores/arena.h"
+#include "chores/cabin.h"
+#include "chores/gold_mine.h"
+#include "chores/research.h"
+#include "chores/trade_order.h"
+#include "chores/training.h"
 
 namespace {
 
@@ -91,19 +97,19 @@ TEST(ChoreKit, DoubleClickAtAnOffset) {
 TEST(ChoreKit, AStepParksTheRingAndReleasesIt) {
   Rig rig(std::vector<std::string>{"main"});
   auto ctx = rig.Context();
-  rig.states.GoldRenewState = 3;
+  rig.states.Of<tasks::GoldMine>().renew_state = 3;
   tasks::PauseChain(ctx);
-  EXPECT_EQ(rig.states.ArenaState, 6);
-  EXPECT_EQ(rig.states.CabinState, 14);
-  EXPECT_EQ(rig.states.TrainRow6State, 7) << "training row 6 has no idle state: it hands over";
-  EXPECT_EQ(rig.states.GoldRenewState, 3);
+  EXPECT_EQ(rig.states.Of<tasks::Arena>().state, 6);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 14);
+  EXPECT_EQ(rig.states.Of<tasks::Training>().row6_state, 7) << "training row 6 has no idle state: it hands over";
+  EXPECT_EQ(rig.states.Of<tasks::GoldMine>().renew_state, 3);
   tasks::ResumeChain(ctx);
-  EXPECT_EQ(rig.states.ArenaState, 5);
-  EXPECT_EQ(rig.states.CabinState, 13);
-  EXPECT_EQ(rig.states.OrderState, 4);
-  EXPECT_EQ(rig.states.GoldRenewState, 3);
+  EXPECT_EQ(rig.states.Of<tasks::Arena>().state, 5);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 13);
+  EXPECT_EQ(rig.states.Of<tasks::TradeOrder>().state, 4);
+  EXPECT_EQ(rig.states.Of<tasks::GoldMine>().renew_state, 3);
   rig.time.RunFor(1000);
-  EXPECT_EQ(rig.states.CabinState, 13) << "released before the second park: it is not made";
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 13) << "released before the second park: it is not made";
 }
 
 TEST(ChoreKit, TheParkHoldsUntilTheReleaseOrTheRingsStop) {
@@ -115,10 +121,10 @@ TEST(ChoreKit, TheParkHoldsUntilTheReleaseOrTheRingsStop) {
     int32_t seen;            // its value before its first tick, 1200 ms after the write
   };
   const Case cases[] = {
-      {100, &ChoreStates::CabinState, 1, false, false, 14},     // a hand-over caught by the park
-      {1300, &ChoreStates::ResearchState, 5, false, false, 6},  // training row 6 handing over at its next tick
-      {100, &ChoreStates::CabinState, 1, true, false, 1},       // released: the cabin runs
-      {600, &ChoreStates::CabinState, 1, false, true, 1},       // stopped, then started again
+      {100, tasks::StateIn<&tasks::Cabin::state>, 1, false, false, 14},     // a hand-over caught by the park
+      {1300, tasks::StateIn<&tasks::Research::state>, 5, false, false, 6},  // training row 6 handing over at its next tick
+      {100, tasks::StateIn<&tasks::Cabin::state>, 1, true, false, 1},       // released: the cabin runs
+      {600, tasks::StateIn<&tasks::Cabin::state>, 1, false, true, 1},       // stopped, then started again
   };
   for (const Case& c : cases) {
     Rig rig(std::vector<std::string>{"main"});
@@ -129,9 +135,9 @@ TEST(ChoreKit, TheParkHoldsUntilTheReleaseOrTheRingsStop) {
     if (c.stop) rig.panel.SetText("按钮1", "开始");
     rig.time.RunFor(c.after_ms);
     if (c.stop) rig.panel.SetText("按钮1", "停止");
-    rig.states.*c.next = c.start;
+    c.next(rig.states) = c.start;
     rig.time.RunFor(1199);
-    EXPECT_EQ(rig.states.*c.next, c.seen) << c.after_ms << (c.release ? " released" : "") << (c.stop ? " stopped" : "");
+    EXPECT_EQ(c.next(rig.states), c.seen) << c.after_ms << (c.release ? " released" : "") << (c.stop ? " stopped" : "");
   }
 }
 
@@ -144,8 +150,8 @@ TEST(ChoreKit, AReleaseLandingWhileTheParkReadsThePanelWins) {
   rig.time.RunFor(550);
   tasks::ResumeChain(ctx);
   rig.time.RunFor(3000);
-  EXPECT_EQ(rig.states.ArenaState, 5) << "released, not parked again";
-  EXPECT_EQ(rig.states.CabinState, 13);
+  EXPECT_EQ(rig.states.Of<tasks::Arena>().state, 5) << "released, not parked again";
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 13);
 }
 
 TEST(SceneFiles, EveryShippedFileReadsAndABadLineSaysWhere) {
@@ -257,16 +263,16 @@ TEST(ChoreKit, ARowDriversTableIsTheSharedStepsThenItsOwnStates) {
 }
 
 // A routine shared by several states: notes the state it was given.
-void NoteState(tasks::TaskContext& ctx, int32_t state) { ctx.states.CabinState = state * 10; }
+void NoteState(tasks::TaskContext& ctx, int32_t state) { ctx.states.Of<tasks::Cabin>().state = state * 10; }
 
 TEST(ChoreKit, StepAtHandsTheSharedRoutineItsState) {
   Rig rig(std::vector<std::string>{"main"});
   auto ctx = rig.Context();
   tasks::StepAt<NoteState, 7>(ctx);
-  EXPECT_EQ(rig.states.CabinState, 70);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 70);
   constexpr void (*kStep)(tasks::TaskContext&) = tasks::StepAt<NoteState, 4>;  // as a ring table holds it
   kStep(ctx);
-  EXPECT_EQ(rig.states.CabinState, 40);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 40);
 }
 
 TEST(SceneFiles, AScreenMarkedThroughPassesAMissedClickToTheScreenBeneath) {

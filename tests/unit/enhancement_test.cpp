@@ -18,12 +18,12 @@ using tasks::ChoreStates;
 using Lines = std::vector<std::string>;
 
 const std::vector<std::string> kScenes = {"main", "enhancement", "training"};
-const std::vector<tasks::StateField> kRows = {&ChoreStates::EnhanceRow1State, &ChoreStates::EnhanceRow2State,
-                                              &ChoreStates::EnhanceRow3State, &ChoreStates::EnhanceRow4State};
+const std::vector<tasks::StateField> kRows = {tasks::StateIn<&tasks::Enhancement::row1_state>, tasks::StateIn<&tasks::Enhancement::row2_state>,
+                                              tasks::StateIn<&tasks::Enhancement::row3_state>, tasks::StateIn<&tasks::Enhancement::row4_state>};
 
 std::vector<int32_t> RowStates(Rig& rig) {
-  return {rig.states.EnhanceRow1State, rig.states.EnhanceRow2State, rig.states.EnhanceRow3State,
-          rig.states.EnhanceRow4State};
+  return {rig.states.Of<tasks::Enhancement>().row1_state, rig.states.Of<tasks::Enhancement>().row2_state, rig.states.Of<tasks::Enhancement>().row3_state,
+          rig.states.Of<tasks::Enhancement>().row4_state};
 }
 
 TEST(Enhancement, OpenListDecidesByTheFirstOfFourSearches) {
@@ -38,9 +38,9 @@ TEST(Enhancement, OpenListDecidesByTheFirstOfFourSearches) {
   auto every_row = [](Rig& rig, const StepCase& c) {
     EXPECT_EQ(RowStates(rig), (std::vector<int32_t>{c.state, c.state, c.state, c.state == 5 ? 6 : c.state}));
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::EnhanceRow1State, .from = 1,
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::Enhancement::row1_state>, .from = 1,
                              .step = tasks::EnhanceOpenList, .row = 1,
-                             .prepare = [](Rig& rig) { for (auto row : kRows) rig.states.*row = 1; },
+                             .prepare = [](Rig& rig) { for (auto row : kRows) row(rig.states) = 1; },
                              .check = every_row},
                             cases);
 }
@@ -97,7 +97,7 @@ TEST(Enhancement, TheRedCooldownFinishesEarlyTheGreenDoesNot) {
          rig.panel.SetText("编辑框10", "3");
          rig.panel.SetText("编辑框8", "3");
        },
-       .check = [](Rig& rig, const StepCase&) { EXPECT_EQ(rig.states.enhancement.row1, 0); },
+       .check = [](Rig& rig, const StepCase&) { EXPECT_EQ(rig.states.Of<tasks::Enhancement>().row1, 0); },
        .rows = kRows},
       cases);
 }

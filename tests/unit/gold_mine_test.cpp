@@ -61,13 +61,13 @@ bool Searched(ComposedGame& game, const std::string& what) {
 TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
   struct Case {
     Step step;
-    tasks::Counter ChoreStates::GoldMine::*changes;
+    tasks::Counter tasks::GoldMine::*changes;
     int32_t state, exit;
   };
   const Case cases[] = {
-      {kSweepYellow, &ChoreStates::GoldMine::yellow_areas, 2, 7},
-      {kSweepGreen, &ChoreStates::GoldMine::green_areas, 8, 9},
-      {kSweepRed, &ChoreStates::GoldMine::red_areas, 10, 3},
+      {kSweepYellow, &tasks::GoldMine::yellow_areas, 2, 7},
+      {kSweepGreen, &tasks::GoldMine::green_areas, 8, 9},
+      {kSweepRed, &tasks::GoldMine::red_areas, 10, 3},
   };
   Strings areas = {""};
   for (int n = 1; n <= 10; ++n) areas.push_back((n < 10 ? "0" : "") + std::to_string(n));
@@ -76,14 +76,14 @@ TEST(GoldMine, SweepTypesNothingThenTheAreasOneToTenAndMovesOn) {
     // No mine of any kind anywhere: the mines' places are covered.
     Rig rig(kScenes, "screen mine_map\nfill colour=46,70,52 at=280,240 size=260,160\n");
     rig.game.Show("mine_map");
-    rig.states.GoldMineState = c.state;
-    auto ctx = rig.Context(&ChoreStates::GoldMineState);
+    rig.states.Of<tasks::GoldMine>().occupy_state = c.state;
+    auto ctx = rig.Context(tasks::StateIn<&tasks::GoldMine::occupy_state>);
     for (int tick = 1; tick <= 11; ++tick) {
       c.step(ctx);
-      ASSERT_EQ(rig.states.GoldMineState, tick < 11 ? c.state : c.exit) << "tick " << tick;
+      ASSERT_EQ(rig.states.Of<tasks::GoldMine>().occupy_state, tick < 11 ? c.state : c.exit) << "tick " << tick;
     }
     EXPECT_EQ(TypedAreas(rig.game), areas);
-    EXPECT_EQ(rig.states.gold_mine.*c.changes, 0);
+    EXPECT_EQ(rig.states.Of<tasks::GoldMine>().*c.changes, 0);
     EXPECT_EQ(rig.game.Counter("mine_area"), 10);
   }
 }
@@ -97,24 +97,24 @@ TEST(GoldMine, SweepTakesOccupyBeforeAMarkerBeforeAnAreaChange) {
   };
   // Only an area change is counted.
   auto changes = [](Rig& rig, const testing_rig::StepCase& c) {
-    EXPECT_EQ(rig.states.gold_mine.yellow_areas, c.hits.back() == "转到区域" ? 1 : 0);
+    EXPECT_EQ(rig.states.Of<tasks::GoldMine>().yellow_areas, c.hits.back() == "转到区域" ? 1 : 0);
   };
   testing_rig::RunStepCases({.scenes = kScenes,
                              .extra = "screen mine_map\nlabel 占领 colour=255,185,50 at=150,200 if=occupy_shown>0\n"
                                       "label 占领 colour=255,255,255 at=150,240\n",  // white: not the one to take
-                             .state = &ChoreStates::GoldMineState, .from = 2, .step = kSweepYellow,
+                             .state = tasks::StateIn<&tasks::GoldMine::occupy_state>, .from = 2, .step = kSweepYellow,
                              .check = changes},
                             cases);
   // The double click opened the mine; its "占领" is the next tick's.
   Rig rig(kScenes);
   rig.game.Show("mine_map");
   rig.game.SetCounter("mine_area", 2);
-  rig.states.GoldMineState = 2;
-  auto ctx = rig.Context(&ChoreStates::GoldMineState);
+  rig.states.Of<tasks::GoldMine>().occupy_state = 2;
+  auto ctx = rig.Context(tasks::StateIn<&tasks::GoldMine::occupy_state>);
   kSweepYellow(ctx);
   kSweepYellow(ctx);
   EXPECT_EQ(rig.game.Shown(), "mine_battle");
-  EXPECT_EQ(rig.states.GoldMineState, 5);
+  EXPECT_EQ(rig.states.Of<tasks::GoldMine>().occupy_state, 5);
 }
 
 TEST(GoldMine, OnlyTheGreenSweepClicksResourcesFirst) {
@@ -126,7 +126,7 @@ TEST(GoldMine, OnlyTheGreenSweepClicksResourcesFirst) {
       // The map's own tab lies right of the area searched: the sweep goes on.
       {.screen = "mine_map", .state = 8, .hits = area_change, .from = 8, .step = kSweepGreen},
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::GoldMineState}, cases);
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::GoldMine::occupy_state>}, cases);
 }
 
 TEST(GoldMine, AReopeningClearsTheLeftoversAndStartsTheNextSweep) {
@@ -137,7 +137,7 @@ TEST(GoldMine, AReopeningClearsTheLeftoversAndStartsTheNextSweep) {
       {.screen = "mine_done", .state = 8, .hits = {"zero", "资源"}, .from = 7, .step = kReopenAfterYellow},
       {.screen = "sea", .state = 9, .hits = {}, .from = 9, .step = kReopenAfterGreen},  // no "资源" yet: again
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::GoldMineState}, cases);
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::GoldMine::occupy_state>}, cases);
 }
 
 TEST(GoldMine, ThePromptIsLookedForOnlyInItsAreasBand) {
@@ -157,7 +157,7 @@ TEST(GoldMine, ThePromptIsLookedForOnlyInItsAreasBand) {
        .scene = "label 是 colour=255,255,255 at=240,100 name=upper\nlabel 是 colour=255,255,255 at=240,190 name=lower\n",
        .from = 4, .step = kAnswer1},
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState},
+  testing_rig::RunStepCases({.scenes = kScenes, .extra = "screen mine_map\n", .state = tasks::StateIn<&tasks::GoldMine::renew_state>},
                             cases);
 }
 
@@ -173,14 +173,14 @@ TEST(GoldMine, RenewTakesTheChosenKindOrOnlyHandlesThePrompts) {
   };
   // A tick without "占领" is a miss; the boxes of a taking are looked for every tick.
   auto looked = [](Rig& rig, const StepCase& c) {
-    EXPECT_EQ(rig.states.gold_mine.occupy_misses1, c.hits.empty() ? 1 : 0);
+    EXPECT_EQ(rig.states.Of<tasks::GoldMine>().occupy_misses1, c.hits.empty() ? 1 : 0);
     const Strings s = rig.game.Searches();
     EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const std::string& x) { return x.rfind("picture MineMark", 0) == 0; }),
               c.selections.front().second < 0 ? 0 : 1);
     EXPECT_TRUE(Searched(rig.game, "label 确定") && Searched(rig.game, "label 跳过战斗") && Searched(rig.game, "label 占领"));
   };
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 5, .step = kTake1, .check = looked},
+      {.scenes = kScenes, .state = tasks::StateIn<&tasks::GoldMine::renew_state>, .from = 5, .step = kTake1, .check = looked},
       cases);
 }
 
@@ -191,36 +191,36 @@ TEST(GoldMine, CountersGiveUpAtTheirLimits) {
     Step step;
     tasks::StateField state;
     int32_t from;
-    tasks::Counter ChoreStates::GoldMine::*counter;
+    tasks::Counter tasks::GoldMine::*counter;
     int ticks;
     int32_t to, counter_after;
   };
-  using S = ChoreStates;
-  using G = ChoreStates::GoldMine;
+  using tasks::StateIn;
+  using G = tasks::GoldMine;
   const Case cases[] = {
-      {tasks::GoldMineTakeMine, &S::GoldMineState, 5, &G::unowned_looks, 16, 3, 0},
-      {kAnswer1, &S::GoldRenewState, 4, &G::answer_waits1, 6, 12, 0},
-      {kAnswer2, &S::GoldRenewState, 10, &G::answer_waits2, 6, 12, 0},
-      {kTake1, &S::GoldRenewState, 5, &G::occupy_misses1, 8, 12, 0},
-      {kTake2, &S::GoldRenewState, 11, &G::occupy_misses2, 8, 12, 0},
-      {tasks::GoldRenewWait, &S::GoldRenewState, 8, &G::renew_waits, 6, 9, 0},
-      {tasks::GoldRenewGiveUp, &S::GoldRenewState, 13, &G::give_up_misses, 7, 12, 1},
+      {tasks::GoldMineTakeMine, StateIn<&tasks::GoldMine::occupy_state>, 5, &G::unowned_looks, 16, 3, 0},
+      {kAnswer1, StateIn<&tasks::GoldMine::renew_state>, 4, &G::answer_waits1, 6, 12, 0},
+      {kAnswer2, StateIn<&tasks::GoldMine::renew_state>, 10, &G::answer_waits2, 6, 12, 0},
+      {kTake1, StateIn<&tasks::GoldMine::renew_state>, 5, &G::occupy_misses1, 8, 12, 0},
+      {kTake2, StateIn<&tasks::GoldMine::renew_state>, 11, &G::occupy_misses2, 8, 12, 0},
+      {tasks::GoldRenewWait, StateIn<&tasks::GoldMine::renew_state>, 8, &G::renew_waits, 6, 9, 0},
+      {tasks::GoldRenewGiveUp, StateIn<&tasks::GoldMine::renew_state>, 13, &G::give_up_misses, 7, 12, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     Rig rig(kScenes);
     rig.game.Show("mine_map");
-    rig.states.*c.state = c.from;
+    c.state(rig.states) = c.from;
     auto ctx = rig.Context(c.state);
     for (int tick = 1; tick < c.ticks; ++tick) {
       c.step(ctx);
-      ASSERT_EQ(rig.states.*c.state, c.from) << "tick " << tick;
+      ASSERT_EQ(c.state(rig.states), c.from) << "tick " << tick;
     }
     c.step(ctx);
-    EXPECT_EQ(rig.states.*c.state, c.to);
-    EXPECT_EQ(rig.states.gold_mine.*c.counter, c.counter_after);
+    EXPECT_EQ(c.state(rig.states), c.to);
+    EXPECT_EQ(rig.states.Of<tasks::GoldMine>().*c.counter, c.counter_after);
     rig.time.RunFor(100);
-    const bool closes = c.from != 5 || c.state != &S::GoldMineState;
+    const bool closes = c.from != 5 || c.state != StateIn<&tasks::GoldMine::occupy_state>;
     EXPECT_EQ(rig.Actions(), closes ? Strings{"        关闭打开窗口"} : Strings{}) << "closed beside, not waited for";
   }
 }
@@ -233,10 +233,10 @@ TEST(GoldMine, GiveUpAtTheLimitWithGiveUpShowingEndsWaiting) {
   };
   // At the limit already: "放弃" seen ends the waiting without a miss, else one more miss.
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .state = &ChoreStates::GoldRenewState, .from = 13, .step = tasks::GoldRenewGiveUp,
-       .prepare = [](Rig& rig) { rig.states.gold_mine.give_up_misses = 6; },
+      {.scenes = kScenes, .state = tasks::StateIn<&tasks::GoldMine::renew_state>, .from = 13, .step = tasks::GoldRenewGiveUp,
+       .prepare = [](Rig& rig) { rig.states.Of<tasks::GoldMine>().give_up_misses = 6; },
        .check = [](Rig& rig, const StepCase& c) {
-         EXPECT_EQ(rig.states.gold_mine.give_up_misses, c.state == 8 ? 0 : 1);
+         EXPECT_EQ(rig.states.Of<tasks::GoldMine>().give_up_misses, c.state == 8 ? 0 : 1);
        }},
       cases);
 }
@@ -256,7 +256,7 @@ TEST(GoldMine, ACountdownCountsOnlyInTheUpperBand) {
       at(kCountdown2, "TimerMark0005", 305, 7, 10), at(kCountdown2, "TimerMark0005", 306, 7, 13),
   };
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .extra = "screen mine_map\n", .state = &ChoreStates::GoldRenewState,
+      {.scenes = kScenes, .extra = "screen mine_map\n", .state = tasks::StateIn<&tasks::GoldMine::renew_state>,
        .check = [](Rig& rig, const StepCase&) {
          EXPECT_EQ(rig.game.Searches(), Strings{"glyphs TimerMark0005+TimerMark0004"}) << "one capture for both";
        }},
@@ -268,7 +268,7 @@ TEST(GoldMine, WholeRunsUnderTheRing) {
     const char* mode;
     std::vector<const char*> checked;
     const char* area;  // 编辑框19
-    tasks::DriverId driver;
+    const tasks::DriverSpec& driver;
     tasks::StateField state;
     Strings actions, hits;
   };
@@ -282,9 +282,9 @@ TEST(GoldMine, WholeRunsUnderTheRing) {
   const Strings renew = {"资源", "mine_area_box", "mine_area_box", "mine_area_box", "转到区域", "renew_yes",
                          "own_yellow", "own_yellow", "own_yellow", "占领", "跳过战斗", "确定", "close"};
   const Case cases[] = {
-      {"occupy", {"单选框5"}, "", tasks::DriverId::GoldMine, &ChoreStates::GoldMineState,
+      {"occupy", {"单选框5"}, "", tasks::kGoldMineChore.drivers[0], tasks::StateIn<&tasks::GoldMine::occupy_state>,
        {"        跳过下单"}, occupy},
-      {"renew", {"单选框6", "选择框20"}, "04", tasks::DriverId::GoldRenew, &ChoreStates::GoldRenewState,
+      {"renew", {"单选框6", "选择框20"}, "04", tasks::kGoldMineChore.drivers[1], tasks::StateIn<&tasks::GoldMine::renew_state>,
        {"        关闭打开窗口", "        跳过下单"}, renew},
   };
   for (const Case& c : cases) {
@@ -294,7 +294,7 @@ TEST(GoldMine, WholeRunsUnderTheRing) {
     rig.panel.SetText("编辑框19", c.area);
     rig.panel.SetSelection("组合框31", 0);
     rig.panel.SetText("按钮1", "停止");
-    rig.states.*c.state = 1;
+    c.state(rig.states) = 1;
     rig.ring.StartDriver(c.driver);
     ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= c.actions.size(); }, 120000));
     EXPECT_EQ(rig.Actions(), c.actions);

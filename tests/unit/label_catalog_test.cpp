@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/embedded_pictures.h"
 #include "platform/memory/block_fonts.h"
 #include "platform/memory/picture_capture.h"
@@ -10,6 +13,8 @@
 #include "recognition/glyph_search.h"
 #include "recognition/image_search.h"
 #include "screen/game_screen.h"
+#include "chores/close_windows.h"
+#include "chores/ring_table.h"
 
 namespace {
 
@@ -22,14 +27,14 @@ std::optional<std::span<const uint8_t>> Shipped(std::string_view name) {
 screen::GameLabelCatalog Built(const screen::PictureSource& source = Shipped) {
   platform::memory::BlockFonts fonts;
   screen::GameLabelCatalog catalog;
-  catalog.Build(fonts, "Blocks", source);
+  catalog.Build(fonts, "Blocks", tasks::CatalogLabels(), source);
   return catalog;
 }
 
 TEST(LabelCatalog, EveryLabelAndPictureIsReady) {
   const screen::GameLabelCatalog catalog = Built();
-  EXPECT_EQ(screen::CatalogLabels().size(), 38u);
-  for (const screen::CatalogLabel& l : screen::CatalogLabels())
+  EXPECT_EQ(tasks::CatalogLabels().size(), 38u);
+  for (const screen::CatalogLabel& l : tasks::CatalogLabels())
     EXPECT_TRUE(catalog.Glyph(l.text).Usable()) << l.text;
   // The block face draws 12-px characters 9 rows high and 14-px ones 11 rows high.
   EXPECT_EQ(catalog.Glyph("已达最高").elements[1][1], 11);
@@ -42,6 +47,20 @@ TEST(LabelCatalog, EveryLabelAndPictureIsReady) {
     }
   }
   EXPECT_FALSE(catalog.Glyph("没有这个").Usable());
+}
+
+TEST(LabelCatalog, EveryPictureTheChoresNameIsStored) {
+  std::vector<tasks::Target> named(std::begin(tasks::kClosePictures), std::end(tasks::kClosePictures));
+  const tasks::RingTable& ring = tasks::ChoreRing();
+  for (std::span<const tasks::Chore* const> chores : {ring.Chores(), ring.Beside()})
+    for (const tasks::Chore* chore : chores) named.insert(named.end(), chore->targets.begin(), chore->targets.end());
+  for (const tasks::Target& t : named) {
+    if (t.kind != tasks::Target::Picture && t.kind != tasks::Target::GlyphPicture) continue;
+    const bool glyph = t.kind == tasks::Target::GlyphPicture;
+    const bool stored = std::any_of(screen::CatalogPictures().begin(), screen::CatalogPictures().end(),
+                                    [&](const screen::CatalogPicture& p) { return p.name == t.name && p.glyph == glyph; });
+    EXPECT_TRUE(stored) << t.name;
+  }
 }
 
 TEST(LabelCatalog, EachShippedPictureIsFoundWhereItIsShown) {

@@ -24,6 +24,7 @@
 #include "chores/banquet.h"
 #include "chores/timed_events.h"
 #include "temp_dir.h"
+#include "chores/boss_event.h"
 
 // The heap in use, counted by replacing the global allocation functions of
 // this test program (sanitizer builds keep their own, and skip the count).
@@ -214,8 +215,8 @@ struct SideEvent {
   std::vector<int32_t> steps;
 };
 const SideEvent kSideEvents[] = {
-    {"boss event", &tasks::ChoreStates::EventState, 1, 6, {1, 2, 3, 4, 5, 7, 8, 9}},
-    {"banquet", &tasks::ChoreStates::BanquetState, 1, 4, {1, 3}},  // 2 waits for 时钟3
+    {"boss event", tasks::StateIn<&tasks::BossEvent::state>, 1, 6, {1, 2, 3, 4, 5, 7, 8, 9}},
+    {"banquet", tasks::StateIn<&tasks::Banquet::state>, 1, 4, {1, 3}},  // 2 waits for 时钟3
 };
 
 TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
@@ -243,7 +244,7 @@ TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
   rig.panel.Click("按钮1");
   ASSERT_EQ(rig.panel.Text("按钮1"), "停止");
 
-  const std::span<const tasks::DriverSpec> drivers = tasks::ChoreRing().drivers;
+  const std::vector<const tasks::DriverSpec*> drivers = tasks::ChoreRing().Drivers();
   std::vector<StepWatch> ring_watch(drivers.size()), side_watch(std::size(kSideEvents));
   std::vector<bool> side_running(std::size(kSideEvents));
   std::vector<int> side_runs(std::size(kSideEvents));
@@ -271,10 +272,10 @@ TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
     ASSERT_TRUE(ring.driver) << "the ring lost its driver at " << now / kSecond << " s";
     longest_driver = std::max(longest_driver, now - ring.since_ms);
     for (size_t i = 0; i < drivers.size(); ++i)
-      ring_watch[i].See(now, ring.driver == drivers[i].id, rig.states.*drivers[i].state, StepsOf(drivers[i]));
+      ring_watch[i].See(now, ring.driver == drivers[i], drivers[i]->state(rig.states), StepsOf(*drivers[i]));
     for (size_t i = 0; i < std::size(kSideEvents); ++i) {
       const SideEvent& e = kSideEvents[i];
-      const int32_t value = rig.states.*e.state;
+      const int32_t value = e.state(rig.states);
       if (value == e.start && !side_running[i]) ++side_runs[i];
       side_running[i] = value == e.start || (side_running[i] && value != e.end);
       side_watch[i].See(now, side_running[i], value, e.steps);
@@ -305,7 +306,7 @@ TEST(LongRun, EightHoursWithEveryChoreTheChatAndTheEvents) {
                 static_cast<long long>(w.Longest() / kSecond), w.LongestAt());
     EXPECT_LE(w.Longest(), kStuck) << name << " stuck in state " << w.LongestAt();
   };
-  for (size_t i = 0; i < drivers.size(); ++i) report(drivers[i].name, ring_watch[i]);
+  for (size_t i = 0; i < drivers.size(); ++i) report(drivers[i]->name, ring_watch[i]);
   for (size_t i = 0; i < std::size(kSideEvents); ++i) report(kSideEvents[i].name, side_watch[i]);
   std::printf("the program's own stuck watch: %d warnings%s%s\n", run.monitor.StuckWarnings(),
               run.monitor.StuckWarnings() ? ", the last: " : "", run.monitor.LastReport().c_str());

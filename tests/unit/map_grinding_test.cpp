@@ -45,7 +45,7 @@ TEST(MapGrinding, StepADoubleClicksEveryTargetSeenInOnePass) {
                 "label 确定 colour=255,255,255 at=300,480 name=map_ok\n"
                 "picture MapGrindMark1 at=520,60 name=mon1_higher\n"
                 "on double mon1 add=map_fights\non double mon2 add=map_fights\non double mon3 add=map_fights\n",
-       .state = &tasks::ChoreStates::MapGrindState, .from = 1, .step = tasks::MapGrindSweep,
+       .state = tasks::StateIn<&tasks::MapGrinding::state>, .from = 1, .step = tasks::MapGrindSweep,
        .prepare = [&notice](Rig& rig) {
          auto ctx = rig.Context();
          notice = tasks::Find(ctx, tasks::Label("限制数量"), tasks::InGameWindow());
@@ -71,7 +71,7 @@ TEST(MapGrinding, TheDriverAlternatesAndRepeatsStepBWhileAnyKeyShows) {
   for (const char* monster : {"mon1_down", "mon2_down", "mon3_down"}) rig.game.SetCounter(monster, 1);
   rig.panel.Click("按钮14");
   EXPECT_EQ(rig.panel.Text("按钮14"), "停止");
-  EXPECT_EQ(rig.states.MapGrindState, 1);
+  EXPECT_EQ(rig.states.Of<tasks::MapGrinding>().state, 1);
   rig.time.RunFor(4 * 1200 + 100);
   EXPECT_EQ(steps_seen(), "ABAB") << "an empty map: one step a tick, in turn";
   EXPECT_TRUE(rig.game.Clicks().empty());
@@ -80,14 +80,14 @@ TEST(MapGrinding, TheDriverAlternatesAndRepeatsStepBWhileAnyKeyShows) {
   rig.time.RunFor(3 * 1200);
   EXPECT_EQ(steps_seen(), "ABABABB") << "B again while \"点击任意键\" shows";
   EXPECT_EQ(rig.game.Hits(), std::vector<std::string>(2, "点击任意键"));
-  EXPECT_EQ(rig.states.MapGrindState, 2);
+  EXPECT_EQ(rig.states.Of<tasks::MapGrinding>().state, 2);
 
   rig.game.Show("map");
   rig.game.SetCounter("mon2_down", 0);
   rig.time.RunFor(1200);
   EXPECT_EQ(steps_seen(), "ABABABBB");
   EXPECT_EQ(rig.game.Hits().back(), "mon2") << "B's markers once the screen has gone";
-  EXPECT_EQ(rig.states.MapGrindState, 1);
+  EXPECT_EQ(rig.states.Of<tasks::MapGrinding>().state, 1);
 
   rig.panel.Click("按钮14");
   EXPECT_EQ(rig.panel.Text("按钮14"), "开始");

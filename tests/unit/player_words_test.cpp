@@ -15,7 +15,11 @@
 #include "shell/search_words.h"
 #include "shell/settings_file.h"
 #include "screen/label_catalog.h"
-#include "chores/state_names.h"
+#include "chores/arena.h"
+#include "chores/cabin.h"
+#include "chores/gold_mine.h"
+#include "chores/research.h"
+#include "chores/ring_table.h"
 
 namespace {
 
@@ -52,35 +56,36 @@ TEST(NumberMark, SaysHowTheRuleReadsWhatWasNotTypedAsAWholeNumber) {
 }
 
 TEST(StateNames, EveryStateOfEveryDriverHasANameWithoutNumbers) {
-  for (const tasks::DriverSpec& driver : tasks::ChoreRing().drivers) {
-    for (const tasks::StateEntry& entry : driver.states) {
-      const std::string_view name = tasks::StateName(driver.id, entry.state);
-      EXPECT_NE(name, "未知步骤") << driver.name << " state " << entry.state;
+  for (const tasks::DriverSpec* driver : tasks::ChoreRing().Drivers()) {
+    for (const tasks::StateEntry& entry : driver->states) {
+      const std::string_view name = tasks::StateName(*driver, entry.state);
+      EXPECT_NE(name, "未知步骤") << driver->name << " state " << entry.state;
       EXPECT_FALSE(name.empty());
       EXPECT_EQ(name.find_first_of("0123456789"), std::string_view::npos) << name;
     }
   }
   struct Case {
-    tasks::DriverId driver;
+    const tasks::DriverSpec& driver;
     int32_t state;
     const char* name;
   };
   const Case cases[] = {
-      {tasks::DriverId::GoldMine, 1, "打开金矿地图"},  {tasks::DriverId::GoldMine, 10, "寻找红矿"},
-      {tasks::DriverId::Cabin, 14, "空闲"},           {tasks::DriverId::Arena, 5, "交给下一个任务"},
-      {tasks::DriverId::Research, 7, "研究第二优先"}, {tasks::DriverId::Cabin, 4, "升级第三个船舱"},
-      {tasks::DriverId::Arena, 0, "未开始"},          {tasks::DriverId::Arena, 99, "未知步骤"},
+      {tasks::kGoldMineChore.drivers[0], 1, "打开金矿地图"},  {tasks::kGoldMineChore.drivers[0], 10, "寻找红矿"},
+      {tasks::kCabinChore.drivers[0], 14, "空闲"},           {tasks::kArenaChore.drivers[0], 5, "交给下一个任务"},
+      {tasks::kResearchChore.drivers[0], 7, "研究第二优先"}, {tasks::kCabinChore.drivers[0], 4, "升级第三个船舱"},
+      {tasks::kArenaChore.drivers[0], 0, "未开始"},          {tasks::kArenaChore.drivers[0], 99, "未知步骤"},
   };
   for (const Case& c : cases) EXPECT_EQ(tasks::StateName(c.driver, c.state), c.name) << c.name;
 }
 
 TEST(RunNotes, TheRunAndTheSettingsFileAreConfirmedInWords) {
   panel::MemoryPanel panel;
-  EXPECT_EQ(shell::RunStartedNote(panel), "开始运行，勾选的任务：无");
+  const tasks::RingTable& ring = tasks::ChoreRing();
+  EXPECT_EQ(shell::RunStartedNote(panel, ring), "开始运行，勾选的任务：无");
   panel.SetChecked("选择框14", true);
   panel.SetChecked("选择框2", true);
-  EXPECT_EQ(shell::RunStartedNote(panel), "开始运行，勾选的任务：竞技、金矿");
-  EXPECT_EQ(shell::RunStoppedNote(panel, 3), "停止运行，已完成 3 圈，勾选的任务：竞技、金矿");
+  EXPECT_EQ(shell::RunStartedNote(panel, ring), "开始运行，勾选的任务：竞技、金矿");
+  EXPECT_EQ(shell::RunStoppedNote(panel, ring, 3), "停止运行，已完成 3 圈，勾选的任务：竞技、金矿");
 
   platform::memory::MemoryProfile profile;
   shell::SettingsFile settings{panel, profile, "/game/Tefira_rxhzw.ini"};

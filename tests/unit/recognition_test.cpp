@@ -77,26 +77,52 @@ struct CaptureRig {
 TEST(CaptureWindow, RegionsAndOrigins) {
   CaptureRig rig;
   CaptureRegion all{5, 5, 0, 10};
-  auto img = rig.capture.CaptureWindow(9, all, false, true);
+  auto img = rig.capture.CaptureWindow(9, all);
   ASSERT_TRUE(img);
   EXPECT_EQ(std::vector<int>({all.x, all.y, all.width, all.height}), std::vector<int>({0, 0, 32, 24}))
       << "an empty region becomes the client area, written back";
 
   CaptureRegion exact{1, 1, 40, 30};
   PixelBuffer p;
-  ASSERT_TRUE(ReadPixels(*rig.capture.CaptureWindow(9, exact, false, true), &p));
+  ASSERT_TRUE(ReadPixels(*rig.capture.CaptureWindow(9, exact), &p));
   EXPECT_EQ(p.width, 40);
   EXPECT_EQ(CaptureRig::RowCol(p.At(0, 0)), std::make_pair(0, 0)) << "uncut, from the window's corner";
 
   CaptureRegion small{2, 3, 10, 8};
-  ASSERT_TRUE(ReadPixels(*rig.capture.CaptureWindow(9, small, false, true), &p));
+  ASSERT_TRUE(ReadPixels(*rig.capture.CaptureWindow(9, small), &p));
   EXPECT_EQ(p.width, 10);
   EXPECT_EQ(p.height, 8);
   EXPECT_EQ(CaptureRig::RowCol(p.At(0, 0)), std::make_pair(20 + 3, 4 + 2)) << "client offset plus origin";
 
-  EXPECT_FALSE(rig.capture.CaptureWindow(77, small, false, true)) << "a window that does not exist";
-  EXPECT_FALSE(rig.capture.WindowRect(9, 3));
-  EXPECT_EQ(rig.capture.WindowRect(9, 4 | 1)->x, 104);
+  EXPECT_FALSE(rig.capture.CaptureWindow(77, small)) << "a window that does not exist";
+  using Part = capture::WindowCapture::Part;
+  using From = capture::WindowCapture::From;
+  EXPECT_FALSE(rig.capture.WindowRect(77, Part::kClient, From::kScreen));
+  EXPECT_EQ(rig.capture.WindowRect(9, Part::kClient, From::kScreen)->x, 104);
+}
+
+TEST(CaptureWindow, WindowRectsByPartAndOrigin) {
+  using Part = capture::WindowCapture::Part;
+  using From = capture::WindowCapture::From;
+  platform::memory::PictureCapture platform;
+  platform.SetWindow(5, {{{100, 50, 40, 30}, {104, 70, 32, 24}, {10, 20, 800, 600}, {1, 2, 1000, 700}}, {}});
+  WindowCapture capture{platform};
+  struct Case {
+    Part part;
+    From from;
+    std::vector<int> rect;  // x, y, width, height
+  };
+  const Case cases[] = {
+      {Part::kWhole, From::kScreen, {100, 50, 40, 30}},      {Part::kClient, From::kScreen, {104, 70, 32, 24}},
+      {Part::kWhole, From::kParentClient, {90, 30, 40, 30}}, {Part::kClient, From::kParentClient, {94, 50, 32, 24}},
+      {Part::kWhole, From::kTopClient, {99, 48, 40, 30}},    {Part::kClient, From::kTopClient, {103, 68, 32, 24}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<platform::Rect> r = capture.WindowRect(5, c.part, c.from);
+    ASSERT_TRUE(r);
+    EXPECT_EQ((std::vector<int>{r->x, r->y, r->width, r->height}), c.rect)
+        << static_cast<int>(c.part) << " from " << static_cast<int>(c.from);
+  }
 }
 
 TEST(CaptureWindow, FallsBackToTheScreenWhenTheWindowCannotDrawItself) {
@@ -109,10 +135,10 @@ TEST(CaptureWindow, FallsBackToTheScreenWhenTheWindowCannotDrawItself) {
   rig.platform.SetWindow(9, lazy);
   CaptureRegion region{2, 3, 10, 8};
   PixelBuffer p;
-  ASSERT_TRUE(ReadPixels(*rig.capture.CaptureWindow(9, region, false, true), &p));
+  ASSERT_TRUE(ReadPixels(*rig.capture.CaptureWindow(9, region), &p));
   EXPECT_EQ(p.At(0, 0), 0xABCDEFu & kPixelMask);
   CaptureRegion screen_region;
-  ASSERT_TRUE(rig.capture.CaptureWindow(0, screen_region, false, true));
+  ASSERT_TRUE(rig.capture.CaptureWindow(0, screen_region));
   EXPECT_EQ(screen_region.width, 1366) << "window 0 is the whole screen";
 }
 

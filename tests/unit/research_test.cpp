@@ -6,6 +6,8 @@
 #include "rig.h"
 #include "step_cases.h"
 #include "ring/chore_kit.h"
+#include "chores/adventure.h"
+#include "chores/training.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ TEST(Research, OpenListSeesTheListOrClicksTheCooldownOrHandsOver) {
       {"main", {}, 1, {"研究冷却"}, "", Lines{}},                  // opened; the next tick sees it
       {"sea", {}, 5, {}, "", Lines{}},                              // neither: skipped without a line
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &tasks::ChoreStates::ResearchState, .from = 1,
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::Research::state>, .from = 1,
                              .step = tasks::ResearchOpenList},
                             cases);
 }
@@ -47,7 +49,7 @@ TEST(Research, EachPriorityClicksBelowItsNameAndMovesOn) {
       // The list is not open: on to the next priority all the same.
       {.screen = "main", .state = 8, .hits = {}, .selections = {{"组合框11", 0}}, .from = 7, .step = kSecond},
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .extra = kUnderWay, .state = &tasks::ChoreStates::ResearchState},
+  testing_rig::RunStepCases({.scenes = kScenes, .extra = kUnderWay, .state = tasks::StateIn<&tasks::Research::state>},
                             cases);
 }
 
@@ -55,8 +57,8 @@ TEST(Research, ThreeEqualPrioritiesStartTheSameResearchThreeTimes) {
   Rig rig(kScenes);
   for (const char* combo : {"组合框10", "组合框11", "组合框30"}) rig.panel.SetSelection(combo, 2);
   rig.panel.SetText("按钮1", "停止");
-  rig.states.ResearchState = 1;
-  rig.ring.StartDriver(tasks::DriverId::Research);
+  rig.states.Of<tasks::Research>().state = 1;
+  rig.ring.StartDriver(tasks::kResearchChore.drivers[0]);
   ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 2; }, 30000));
   EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        打开科技列表", "        跳过历练"}));
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"研究冷却", "study-必杀攻击", "study-必杀攻击",
@@ -71,11 +73,11 @@ TEST(Research, SkippedResearchHandsStraightOverToTheAdventure) {
   Rig rig(kScenes);
   rig.panel.SetChecked("选择框12", true);
   rig.panel.SetText("按钮1", "停止");
-  rig.states.TrainRow6State = 7;
-  rig.ring.StartDriver(tasks::DriverId::TrainRow6);
+  rig.states.Of<tasks::Training>().row6_state = 7;
+  rig.ring.StartDriver(tasks::kTrainingChore.drivers[5]);
   ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 2; }, 10000));
   EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        跳过科技", "        启动历练"}));
-  EXPECT_EQ(rig.states.AdventureState, 1);
+  EXPECT_EQ(rig.states.Of<tasks::Adventure>().state, 1);
   for (const std::string& search : rig.game.Searches()) EXPECT_EQ(search.find("研究"), std::string::npos) << search;
 }
 

@@ -15,6 +15,8 @@
 #include "shell/command_line.h"
 #include "shell/log_file.h"
 #include "temp_dir.h"
+#include "chores/banquet.h"
+#include "chores/boss_event.h"
 
 namespace {
 
@@ -180,18 +182,18 @@ TEST(RunMonitor, AChoreParkedByAnEventWaitsUntilTheEventEnds) {
     tasks::StateField state;
     int32_t under_way, over;
   };
-  const Case cases[] = {{"banquet", &tasks::ChoreStates::BanquetState, 2, 4},
-                        {"boss event", &tasks::ChoreStates::EventState, 5, 6}};
+  const Case cases[] = {{"banquet", tasks::StateIn<&tasks::Banquet::state>, 2, 4},
+                        {"boss event", tasks::StateIn<&tasks::BossEvent::state>, 5, 6}};
   for (const Case& c : cases) {
     MonitorRig rig;
     rig.panel.SetChecked("选择框13", true);
     rig.panel.Click("按钮1");
     ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() == 8; }, 20000));
-    rig.states.*c.state = c.under_way;
+    c.state(rig.states) = c.under_way;
     rig.ring.PauseChain();
     rig.Watch(20 * 60);
     EXPECT_EQ(rig.monitor.StuckWarnings(), 0) << c.event << " under way";
-    rig.states.*c.state = c.over;  // over, and the ring never released
+    c.state(rig.states) = c.over;  // over, and the ring never released
     rig.Watch(5 * 60 + 2);
     EXPECT_EQ(rig.monitor.StuckWarnings(), 1) << c.event << " over";
     rig.panel.Click("按钮1");

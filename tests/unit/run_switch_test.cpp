@@ -2,6 +2,7 @@
 
 #include "platform/memory/scripted_hotkeys.h"
 #include "rig.h"
+#include "chores/arena.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TEST(RunSwitch, F11StartsWithALowBeepAndStopsWithAHighOne) {
   rig.panel.SetChecked("选择框2", true);
   rig.run.OnF11();
   EXPECT_EQ(rig.panel.Text("按钮1"), "停止");
-  EXPECT_EQ(rig.states.ArenaState, 1);
+  EXPECT_EQ(rig.states.Of<tasks::Arena>().state, 1);
   EXPECT_EQ(rig.Actions(), std::vector<std::string>{"        启动竞技"});
   rig.run.OnF11();
   EXPECT_EQ(rig.panel.Text("按钮1"), "开始");

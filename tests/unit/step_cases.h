@@ -66,10 +66,10 @@ inline void RunStepCases(const StepUnderTest& under, std::span<const StepCase> c
     for (const auto& [name, value] : c.counters) rig.game.SetCounter(name, value);
     for (const auto& [unit, index] : c.selections) rig.panel.SetSelection(unit, index);
     if (under.prepare) under.prepare(rig);
-    rig.states.*state = c.step ? c.from : under.from;
+    state(rig.states) = c.step ? c.from : under.from;
     auto ctx = rig.Context(state, c.row != 0 ? c.row : under.row);
     (c.step ? c.step : under.step)(ctx);
-    EXPECT_EQ(rig.states.*state, c.state);
+    EXPECT_EQ(state(rig.states), c.state);
     EXPECT_EQ(rig.game.Hits(), c.hits);
     if (c.lines) {
       EXPECT_EQ(rig.Actions(), *c.lines);

@@ -12,6 +12,7 @@
 #include "chores/banquet.h"
 #include "chores/boss_event.h"
 #include "ring/chore_kit.h"
+#include "chores/cabin.h"
 
 namespace {
 
@@ -104,8 +105,8 @@ TEST(TimedEvents, TheTimeCheckStartsWhatIsDueAndWritesTheMinuteBack) {
     rig.panel.Fire("时钟5");
     rig.time.RunFor(100);
     EXPECT_EQ(rig.panel.Text(c.minute_box), c.minute_after) << c.wanted << " " << c.minute;
-    EXPECT_EQ(rig.states.EventState, c.event_state) << c.wanted << " " << c.minute;
-    EXPECT_EQ(rig.states.BanquetState, c.banquet_state) << c.wanted << " " << c.minute;
+    EXPECT_EQ(rig.states.Of<tasks::BossEvent>().state, c.event_state) << c.wanted << " " << c.minute;
+    EXPECT_EQ(rig.states.Of<tasks::Banquet>().state, c.banquet_state) << c.wanted << " " << c.minute;
     rig.time.RunFor(1600);
     EXPECT_EQ(rig.game.Searches().empty(), c.first_search == nullptr);
     if (c.first_search) {
@@ -134,7 +135,7 @@ TEST(BossEvent, TheEventListIsClickedAtItsOffsets) {
     const tasks::GamePoint at = tasks::Plus(*title, offsets.at(c.hits[0]));
     EXPECT_EQ(rig.game.Clicks()[0], "click " + std::to_string(at.x) + "," + std::to_string(at.y) + " " + c.hits[0]);
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::EventState,
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::BossEvent::state>,
                              .prepare = [&title](Rig& rig) {
                                auto ctx = rig.Context();
                                title = tasks::Find(ctx, tasks::Label("活动列表"));
@@ -146,7 +147,7 @@ TEST(BossEvent, TheEventListIsClickedAtItsOffsets) {
 TEST(BossEvent, TheEntryMarksOpenTheListAndAreLoggedWithSixSpaces) {
   const StepCase cases[] = {{"main", {}, 1, {"event_entry"}}};
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .state = &ChoreStates::EventState, .from = 1, .step = tasks::EventOpenList,
+      {.scenes = kScenes, .state = tasks::StateIn<&tasks::BossEvent::state>, .from = 1, .step = tasks::EventOpenList,
        .check = [](Rig& rig, const StepCase&) {
          EXPECT_EQ(Actions(rig), std::vector<std::string>{"      活动开始启动活动设置"});
          EXPECT_EQ(rig.game.Shown(), "event_list");
@@ -164,12 +165,12 @@ TEST(BossEvent, JoiningFromStateTwoParksTheRingFromThreeDoesNot) {
   // The ring is in the cabin chore: joining from state 2 parks it (14) and
   // counts the scan; from state 3 it is left alone and nothing is counted.
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .state = &ChoreStates::EventState,
-       .prepare = [](Rig& rig) { rig.states.CabinState = 1; },
+      {.scenes = kScenes, .state = tasks::StateIn<&tasks::BossEvent::state>,
+       .prepare = [](Rig& rig) { rig.states.Of<tasks::Cabin>().state = 1; },
        .check = [](Rig& rig, const StepCase& c) {
          EXPECT_EQ(rig.game.Shown(), "boss");
-         EXPECT_EQ(rig.states.CabinState, c.from == 2 ? 14 : 1);
-         EXPECT_EQ(rig.states.events.scans, c.from == 2 ? 1 : 0);
+         EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, c.from == 2 ? 14 : 1);
+         EXPECT_EQ(rig.states.Of<tasks::BossEvent>().scans, c.from == 2 ? 1 : 0);
        }},
       cases);
 }
@@ -177,17 +178,17 @@ TEST(BossEvent, JoiningFromStateTwoParksTheRingFromThreeDoesNot) {
 TEST(BossEvent, TheThirdScanWithoutAnEventStartsAgain) {
   Rig rig(kScenes);
   rig.game.Show("main");
-  auto ctx = rig.Context(&ChoreStates::EventState);
+  auto ctx = rig.Context(tasks::StateIn<&tasks::BossEvent::state>);
   for (int scan = 1; scan <= 3; ++scan) {
-    rig.states.EventState = 2;
+    rig.states.Of<tasks::BossEvent>().state = 2;
     tasks::EventJoinFromList(ctx);
-    EXPECT_EQ(rig.states.EventState, scan < 3 ? 3 : 7) << "scan " << scan;
+    EXPECT_EQ(rig.states.Of<tasks::BossEvent>().state, scan < 3 ? 3 : 7) << "scan " << scan;
   }
-  EXPECT_EQ(rig.states.events.scans, 0);
+  EXPECT_EQ(rig.states.Of<tasks::BossEvent>().scans, 0);
   EXPECT_EQ(Actions(rig), std::vector<std::string>{"      未扫描到可做活动—是否是时间设置过早 重新扫描"});
   tasks::EventRescan(ctx);
   EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"event_entry"});
-  EXPECT_EQ(rig.states.EventState, 1);
+  EXPECT_EQ(rig.states.Of<tasks::BossEvent>().state, 1);
 }
 
 TEST(BossEvent, InspirationsUpToTheNumberThenTheBattle) {
@@ -204,14 +205,14 @@ TEST(BossEvent, InspirationsUpToTheNumberThenTheBattle) {
     rig.game.Show("boss");
     rig.panel.SetText("编辑框13", c.times);
     rig.panel.SetChecked("选择框9", c.automatic);
-    rig.states.EventState = 4;
-    auto ctx = rig.Context(&ChoreStates::EventState);
-    for (int tick = 0; tick < 5 && rig.states.EventState == 4; ++tick) tasks::EventInspire(ctx);
-    EXPECT_EQ(rig.states.EventState, 8) << c.times;
+    rig.states.Of<tasks::BossEvent>().state = 4;
+    auto ctx = rig.Context(tasks::StateIn<&tasks::BossEvent::state>);
+    for (int tick = 0; tick < 5 && rig.states.Of<tasks::BossEvent>().state == 4; ++tick) tasks::EventInspire(ctx);
+    EXPECT_EQ(rig.states.Of<tasks::BossEvent>().state, 8) << c.times;
     EXPECT_EQ(rig.game.Hits(), std::vector<std::string>(c.inspirations, "inspire")) << c.times;
-    EXPECT_EQ(rig.states.events.inspirations, 0);
+    EXPECT_EQ(rig.states.Of<tasks::BossEvent>().inspirations, 0);
     tasks::EventChooseBattle(ctx);
-    EXPECT_EQ(rig.states.EventState, c.battle_state);
+    EXPECT_EQ(rig.states.Of<tasks::BossEvent>().state, c.battle_state);
     const auto hits = rig.game.Hits();
     EXPECT_EQ(std::vector<std::string>(hits.begin() + c.inspirations, hits.end()), c.after);
   }
@@ -227,14 +228,14 @@ TEST(BossEvent, ACountdownAtZeroSuppressesTheDirectRevive) {
   testing_rig::RunStepCases(
       {.scenes = kScenes,
        .extra = "counter zero_shown 0\nscreen boss\npicture TimerMarkZero at=560,460 if=zero_shown==1\n",
-       .state = &ChoreStates::EventState, .from = 5, .step = tasks::EventBattle,
+       .state = tasks::StateIn<&tasks::BossEvent::state>, .from = 5, .step = tasks::EventBattle,
        .prepare = [](Rig& rig) {
          rig.panel.SetChecked("选择框11", true);
          rig.panel.SetText("编辑框14", "3");
          rig.panel.SetChecked("选择框10", true);
        },
        .check = [](Rig& rig, const StepCase& c) {
-         EXPECT_EQ(rig.states.events.manual_revives, c.hits == Lines{"revive_now"} ? 1 : 0);
+         EXPECT_EQ(rig.states.Of<tasks::BossEvent>().manual_revives, c.hits == Lines{"revive_now"} ? 1 : 0);
          EXPECT_TRUE(Searched(rig.game, "glyphs TimerMarkZero")) << "the countdown looked for in the step's capture";
        }},
       cases);
@@ -249,7 +250,7 @@ TEST(BossEvent, DirectRevivesStopAfterTheLimitPlusOneAcrossEvents) {
   rig.panel.SetText("编辑框11", "20");
   rig.panel.SetText("编辑框12", "30");
   rig.panel.SetText("按钮11", "停止");
-  auto ctx = rig.Context(&ChoreStates::EventState);
+  auto ctx = rig.Context(tasks::StateIn<&tasks::BossEvent::state>);
   auto fall_and_fight = [&](void (*battle)(tasks::TaskContext&)) {
     rig.game.Show("boss");
     rig.game.SetCounter("revive_wait", 2);
@@ -264,15 +265,15 @@ TEST(BossEvent, DirectRevivesStopAfterTheLimitPlusOneAcrossEvents) {
   fall_and_fight(tasks::EventAutoBattle);  // the automatic battle counts its own
   EXPECT_EQ(Actions(rig), (std::vector<std::string>{"        已直接复活:1次", "        已直接复活:2次",
                                                      "        已直接复活:1次"}));
-  EXPECT_EQ(rig.states.events.manual_revives, 2);
-  EXPECT_EQ(rig.states.events.auto_revives, 1);
+  EXPECT_EQ(rig.states.Of<tasks::BossEvent>().manual_revives, 2);
+  EXPECT_EQ(rig.states.Of<tasks::BossEvent>().auto_revives, 1);
   EXPECT_EQ(rig.game.Counter("revives"), 3);
 }
 
 TEST(BossEvent, TheEndNoticeIsConfirmedAndEndsTheEvent) {
   // No participants click in state 9.
   const StepCase cases[] = {{"boss", {{"boss_hits", 3}}, 6, {"boss_over"}}};
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::EventState, .from = 9,
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::BossEvent::state>, .from = 9,
                              .step = tasks::EventAutoBattle,
                              .check = [](Rig& rig, const StepCase&) { EXPECT_EQ(rig.game.Shown(), "main"); }},
                             cases);
@@ -294,7 +295,7 @@ TEST(BossEvent, AnEventInterruptsARunningLapWhichGoesOnWithTheNextChore) {
   rig.panel.Fire("时钟5");
 
   // Joined: the ring's last line tells which chore was parked.
-  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.states.EventState >= 4; }, 20000));
+  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.states.Of<tasks::BossEvent>().state >= 4; }, 20000));
   auto ring_lines = [&] {
     std::vector<std::string> out;
     for (const std::string& a : Actions(rig))
@@ -314,24 +315,24 @@ TEST(BossEvent, AnEventInterruptsARunningLapWhichGoesOnWithTheNextChore) {
   EXPECT_LE(resumed, 1600 + 2000) << "the release at the boss driver's next tick, the hand-over at the chore's";
   EXPECT_EQ(rig.panel.Text("编辑框12"), "29");
   EXPECT_EQ(rig.game.Counter("revives"), 2) << "fallen after each of the first two attacks";
-  EXPECT_EQ(rig.states.events.manual_revives, 2);
+  EXPECT_EQ(rig.states.Of<tasks::BossEvent>().manual_revives, 2);
   const auto actions = Actions(rig);
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "      活动开始启动活动设置"), 1);
   EXPECT_EQ(rig.game.Shown(), "main");
-  EXPECT_EQ(rig.states.EventState, 6);
+  EXPECT_EQ(rig.states.Of<tasks::BossEvent>().state, 6);
   EXPECT_TRUE(rig.time.RunUntil([&] { return rig.time.LiveThreads() == 0; }, 5000)) << "every driver ended";
 }
 
 TEST(Banquet, JoiningParksTheRingAndSendsTheBossToInspirationUntilTheTimerLeaves) {
   Rig rig(kScenes);
   WireEvents(rig);
-  rig.states.CabinState = 1;
-  rig.states.EventState = 5;
+  rig.states.Of<tasks::Cabin>().state = 1;
+  rig.states.Of<tasks::BossEvent>().state = 5;
   tasks::StartBanquet(rig.Context());
-  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.states.BanquetState == 2; }, 10000));
+  ASSERT_TRUE(rig.time.RunUntil([&] { return rig.states.Of<tasks::Banquet>().state == 2; }, 10000));
   EXPECT_EQ(rig.game.Hits(), std::vector<std::string>{"guild"}) << "the way in; the banquet itself is not clicked";
-  EXPECT_EQ(rig.states.CabinState, 14) << "parked";
-  EXPECT_EQ(rig.states.EventState, 4);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 14) << "parked";
+  EXPECT_EQ(rig.states.Of<tasks::BossEvent>().state, 4);
   EXPECT_EQ(rig.panel.TimerInterval("时钟3"), 300000);
   EXPECT_EQ(rig.panel.Text("按钮11"), "开始") << "the banquet does not look at it";
   rig.time.RunFor(60000);
@@ -340,8 +341,8 @@ TEST(Banquet, JoiningParksTheRingAndSendsTheBossToInspirationUntilTheTimerLeaves
   rig.panel.Fire("时钟3");
   ASSERT_TRUE(rig.time.RunUntil([&] { return rig.time.LiveThreads() == 0; }, 10000));
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"guild", "离开公会俱乐部"}));
-  EXPECT_EQ(rig.states.BanquetState, 4);
-  EXPECT_EQ(rig.states.CabinState, 13) << "released";
+  EXPECT_EQ(rig.states.Of<tasks::Banquet>().state, 4);
+  EXPECT_EQ(rig.states.Of<tasks::Cabin>().state, 13) << "released";
   EXPECT_EQ(rig.panel.TimerInterval("时钟3"), 0);
   EXPECT_EQ(rig.game.Shown(), "main");
 }

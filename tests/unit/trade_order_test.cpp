@@ -26,7 +26,7 @@ TEST(TradeOrder, OpenTakesTheOrderScreenControlsFirstAndTheOthersAlong) {
       {"strips", {}, 1, {}, ""},
   };
   testing_rig::RunStepCases({.scenes = kScenes, .extra = "screen strips over=sea\n",
-                             .state = &ChoreStates::OrderState, .from = 1, .step = tasks::OrderOpen},
+                             .state = tasks::StateIn<&tasks::TradeOrder::state>, .from = 1, .step = tasks::OrderOpen},
                             cases);
 }
 
@@ -36,13 +36,13 @@ TEST(TradeOrder, BandsAndScanOrdersChangeTogetherEveryTick) {
   Rig rig(kScenes);
   rig.game.Show("orders");
   rig.game.SetCounter("order_picks", -100);  // "下订单" stays away
-  rig.states.OrderState = 2;
-  auto ctx = rig.Context(&ChoreStates::OrderState);
+  rig.states.Of<tasks::TradeOrder>().state = 2;
+  auto ctx = rig.Context(tasks::StateIn<&tasks::TradeOrder::state>);
   for (int tick = 0; tick < 5; ++tick) tasks::OrderPick(ctx);
   EXPECT_EQ(rig.game.Hits(), (Strings{"order_p", "order_q", "order_u", "order_t2", "order_p"}));
-  EXPECT_EQ(rig.states.order.band_cycle, 1);
-  EXPECT_EQ(rig.states.order.scan_cycle, 1);
-  EXPECT_EQ(rig.states.OrderState, 2);
+  EXPECT_EQ(rig.states.Of<tasks::TradeOrder>().band_cycle, 1);
+  EXPECT_EQ(rig.states.Of<tasks::TradeOrder>().scan_cycle, 1);
+  EXPECT_EQ(rig.states.Of<tasks::TradeOrder>().state, 2);
 }
 
 TEST(TradeOrder, PlaceOrderBeforeAnEntryBeforeTheFriend) {
@@ -52,29 +52,29 @@ TEST(TradeOrder, PlaceOrderBeforeAnEntryBeforeTheFriend) {
       {"orders", {{"order_picks", 0}, {"order_stock", 0}}, 2, {"friend"}},  // 36 right of and 35 above "添加好友"
   };
   testing_rig::RunStepCases(
-      {.scenes = kScenes, .state = &ChoreStates::OrderState, .from = 2, .step = tasks::OrderPick}, cases);
+      {.scenes = kScenes, .state = tasks::StateIn<&tasks::TradeOrder::state>, .from = 2, .step = tasks::OrderPick}, cases);
 }
 
 TEST(TradeOrder, CloseSpendsExactlyThreeEscapes) {
   Rig rig(kScenes);
   rig.game.Show("order_placed");
-  rig.states.OrderState = 3;
-  auto ctx = rig.Context(&ChoreStates::OrderState);
+  rig.states.Of<tasks::TradeOrder>().state = 3;
+  auto ctx = rig.Context(tasks::StateIn<&tasks::TradeOrder::state>);
   for (int tick = 1; tick <= 3; ++tick) {
     tasks::OrderClose(ctx);
-    EXPECT_EQ(rig.states.OrderState, tick < 3 ? 3 : 4) << tick;
+    EXPECT_EQ(rig.states.Of<tasks::TradeOrder>().state, tick < 3 ? 3 : 4) << tick;
   }
   EXPECT_EQ(rig.game.Log(), (Strings{"key Escape", "key Escape", "key Escape"}));
   EXPECT_EQ(rig.game.Shown(), "main");
-  EXPECT_EQ(rig.states.order.escapes, 0);
+  EXPECT_EQ(rig.states.Of<tasks::TradeOrder>().escapes, 0);
 }
 
 TEST(TradeOrder, AWholeRunUnderTheRingHandsOverToTheArena) {
   Rig rig(kScenes);
   rig.panel.SetChecked("选择框2", true);
   rig.panel.SetText("按钮1", "停止");
-  rig.states.OrderState = 1;
-  rig.ring.StartDriver(tasks::DriverId::Order);
+  rig.states.Of<tasks::TradeOrder>().state = 1;
+  rig.ring.StartDriver(tasks::kTradeOrderChore.drivers[0]);
   ASSERT_TRUE(rig.time.RunUntil([&] { return !rig.Actions().empty(); }, 60000));
   EXPECT_EQ(rig.Actions(), Strings{"        启动竞技"});
   EXPECT_EQ(rig.game.Hits(), (Strings{"trade_house", "order_tab", "order_p", "order_q", "order_u", "下订单"}));

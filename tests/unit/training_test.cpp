@@ -18,9 +18,9 @@ using tasks::ChoreStates;
 using Lines = std::vector<std::string>;
 
 const std::vector<std::string> kScenes = {"main", "training"};
-const std::vector<tasks::StateField> kRows = {&ChoreStates::TrainRow1State, &ChoreStates::TrainRow2State,
-                                              &ChoreStates::TrainRow3State, &ChoreStates::TrainRow4State,
-                                              &ChoreStates::TrainRow5State, &ChoreStates::TrainRow6State};
+const std::vector<tasks::StateField> kRows = {tasks::StateIn<&tasks::Training::row1_state>, tasks::StateIn<&tasks::Training::row2_state>,
+                                              tasks::StateIn<&tasks::Training::row3_state>, tasks::StateIn<&tasks::Training::row4_state>,
+                                              tasks::StateIn<&tasks::Training::row5_state>, tasks::StateIn<&tasks::Training::row6_state>};
 
 TEST(Training, OpenListSeesTheRoomOrClicksTheWayInOrEndsEveryRow) {
   const StepCase cases[] = {
@@ -30,11 +30,11 @@ TEST(Training, OpenListSeesTheRoomOrClicksTheWayInOrEndsEveryRow) {
   };
   // Row 1 runs the step; every row moves with it.
   auto every_row = [](Rig& rig, const StepCase& c) {
-    for (auto row : kRows) EXPECT_EQ(rig.states.*row, c.state);
+    for (auto row : kRows) EXPECT_EQ(row(rig.states), c.state);
   };
-  testing_rig::RunStepCases({.scenes = kScenes, .state = &ChoreStates::TrainRow1State, .from = 1,
+  testing_rig::RunStepCases({.scenes = kScenes, .state = tasks::StateIn<&tasks::Training::row1_state>, .from = 1,
                              .step = tasks::TrainOpenList, .row = 1,
-                             .prepare = [](Rig& rig) { for (auto row : kRows) rig.states.*row = 1; },
+                             .prepare = [](Rig& rig) { for (auto row : kRows) row(rig.states) = 1; },
                              .check = every_row},
                             cases);
 }
@@ -98,10 +98,10 @@ TEST(Training, AModeIsFoundOnlyInItsOwnColour) {
   Rig rig(kScenes, "screen training\nlabel 普通训练 colour=255,168,0 at=600,140 name=mode2\n");
   rig.game.Show("training");
   rig.panel.SetSelection("组合框15", 1);
-  auto ctx = rig.Context(&tasks::ChoreStates::TrainRow1State, 1);
+  auto ctx = rig.Context(tasks::StateIn<&tasks::Training::row1_state>, 1);
   tasks::TrainSelectMode(ctx);
   EXPECT_TRUE(rig.game.Clicks().empty());
-  EXPECT_EQ(rig.states.TrainRow1State, 4);
+  EXPECT_EQ(rig.states.Of<tasks::Training>().row1_state, 4);
 }
 
 TEST(Training, FinishTriesSwitchOrderAndEndAtTheEighth) {
@@ -113,8 +113,8 @@ TEST(Training, FinishTriesSwitchOrderAndEndAtTheEighth) {
           "on click collect\n");
   rig.game.Show("training");
   rig.game.SetCounter("train_started", 1);
-  for (auto* s : {&rig.states.TrainRow1State, &rig.states.TrainRow2State, &rig.states.TrainRow6State}) *s = 5;
-  auto ctx = rig.Context(&tasks::ChoreStates::TrainRow2State, 2);
+  for (auto* s : {&rig.states.Of<tasks::Training>().row1_state, &rig.states.Of<tasks::Training>().row2_state, &rig.states.Of<tasks::Training>().row6_state}) *s = 5;
+  auto ctx = rig.Context(tasks::StateIn<&tasks::Training::row2_state>, 2);
   const std::vector<std::vector<std::string>> per_try = {
       {"collect"}, {"collect-top"}, {"collect-top"}, {"collect"}, {"collect"},
       {"collect", "speed-up"}, {"collect", "speed-up"}, {"collect", "speed-up", "leave", "leave"}};
@@ -127,16 +127,16 @@ TEST(Training, FinishTriesSwitchOrderAndEndAtTheEighth) {
     if (t == 7) {
       EXPECT_GE(rig.time.TickCount() - start, 300) << "the last two clicks lie 300 ms apart";
     }
-    EXPECT_EQ(rig.states.TrainRow2State, t < 7 ? 5 : 6);
+    EXPECT_EQ(rig.states.Of<tasks::Training>().row2_state, t < 7 ? 5 : 6);
   }
-  EXPECT_EQ(rig.states.training.finish_tries, 0);
-  EXPECT_EQ(rig.states.TrainRow6State, 6) << "the shared step moves every row";
+  EXPECT_EQ(rig.states.Of<tasks::Training>().finish_tries, 0);
+  EXPECT_EQ(rig.states.Of<tasks::Training>().row6_state, 6) << "the shared step moves every row";
 
   // A confirmation box is closed without counting a try.
   rig.game.Show("train_confirm");
   tasks::TrainFinish(ctx);
   EXPECT_EQ(rig.game.Hits().back(), "确定");
-  EXPECT_EQ(rig.states.training.finish_tries, 0);
+  EXPECT_EQ(rig.states.Of<tasks::Training>().finish_tries, 0);
 }
 
 TEST(Training, AWholeRunLogsRow1sChoicesOnceAndHandsOverToResearch) {

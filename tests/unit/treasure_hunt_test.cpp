@@ -27,7 +27,7 @@ TEST(TreasureHunt, OpenClicksEachFrameCornerFoundAndLogsEach) {
   testing_rig::RunStepCases({.scenes = kScenes,
                              .extra = "screen corners over=sea\npicture TreasureMark1 at=100,100 name=corner1\n"
                                       "picture TreasureMark2 at=300,300 name=corner2\n",
-                             .state = &tasks::ChoreStates::TreasureState, .from = 1, .step = tasks::TreasureOpen,
+                             .state = tasks::StateIn<&tasks::TreasureHunt::state>, .from = 1, .step = tasks::TreasureOpen,
                              .check = logged},
                             cases);
 }
@@ -49,13 +49,13 @@ TEST(TreasureHunt, FindOfferGivesUpAfterSixEmptyTicksInARow) {
   };
   Rig rig(kScenes);
   auto ctx = rig.Context();
-  rig.states.TreasureState = 2;
+  rig.states.Of<tasks::TreasureHunt>().state = 2;
   std::vector<std::string> hits;
   for (const Tick& t : ticks) {
     rig.game.Show(t.screen);
     tasks::TreasureFindOffer(ctx);
-    EXPECT_EQ(rig.states.TreasureState, t.state);
-    EXPECT_EQ(rig.states.treasure.misses, t.misses);
+    EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().state, t.state);
+    EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().misses, t.misses);
     if (t.hit) hits.push_back(t.hit);
     EXPECT_EQ(rig.game.Hits(), hits);
   }
@@ -73,9 +73,9 @@ TEST(TreasureHunt, FindOfferSeesTheOfferOrTakesTheWayToIt) {
   testing_rig::RunStepCases(
       {.scenes = kScenes,
        .extra = "screen reef_only over=sea\npicture TreasureMark4 at=600,320 name=reef\n",
-       .state = &tasks::ChoreStates::TreasureState, .from = 2, .step = tasks::TreasureFindOffer,
-       .prepare = [](Rig& rig) { rig.states.treasure.misses = 4; },
-       .check = [](Rig& rig, const testing_rig::StepCase&) { EXPECT_EQ(rig.states.treasure.misses, 0); }},
+       .state = tasks::StateIn<&tasks::TreasureHunt::state>, .from = 2, .step = tasks::TreasureFindOffer,
+       .prepare = [](Rig& rig) { rig.states.Of<tasks::TreasureHunt>().misses = 4; },
+       .check = [](Rig& rig, const testing_rig::StepCase&) { EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().misses, 0); }},
       cases);
 }
 
@@ -101,13 +101,13 @@ TEST(TreasureHunt, RefreshTheOfferOfTheSelectedRadio) {
     rig.game.Show("treasure");
     rig.game.SetCounter("hat_grade", c.hat_grade);
     rig.game.SetCounter("cape_grade", c.cape_grade);
-    rig.states.TreasureState = 3;
+    rig.states.Of<tasks::TreasureHunt>().state = 3;
     auto ctx = rig.Context();
     const int64_t before = rig.time.TickCount();
     tasks::TreasureRefresh(ctx);
     const int64_t took = rig.time.TickCount() - before;
     const std::string what = c.radio ? c.radio : "neither";
-    EXPECT_EQ(rig.states.TreasureState, c.state) << what;
+    EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().state, c.state) << what;
     EXPECT_EQ(rig.game.Hits(), c.hits) << what;
     EXPECT_EQ(rig.Actions(), c.best ? std::vector<std::string>{"        已刷到最高"} : std::vector<std::string>{}) << what;
     if (c.hits.empty()) {
@@ -122,20 +122,20 @@ TEST(TreasureHunt, GoldToGoOnIsDeclinedWithEscapeAndTheHuntStarts) {
   Rig rig(kScenes, "screen treasure\nlabel 开始寻宝 colour=255,255,255 at=460,70 name=title\n");
   rig.game.Show("treasure");
   rig.game.SetCounter("treasure_free", 0);
-  rig.states.TreasureState = 3;
+  rig.states.Of<tasks::TreasureHunt>().state = 3;
   auto ctx = rig.Context();
   tasks::TreasureRefresh(ctx);  // the refresh would cost gold: the game asks
-  EXPECT_EQ(rig.states.TreasureState, 3);
+  EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().state, 3);
   EXPECT_EQ(rig.game.Shown(), "treasure_gold");
   tasks::TreasureRefresh(ctx);
-  EXPECT_EQ(rig.states.TreasureState, 4);
+  EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().state, 4);
   ASSERT_FALSE(rig.game.Log().empty());
   EXPECT_EQ(rig.game.Log().back(), "key Escape");
   EXPECT_EQ(rig.game.Shown(), "treasure");
   tasks::TreasureStart(ctx);  // the button, lower than the window's title
-  EXPECT_EQ(rig.states.TreasureState, 5);
+  EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().state, 5);
   tasks::TreasureConfirm(ctx);
-  EXPECT_EQ(rig.states.TreasureState, 6);
+  EXPECT_EQ(rig.states.Of<tasks::TreasureHunt>().state, 6);
   EXPECT_EQ(rig.game.Hits(), (std::vector<std::string>{"capes-for-gold", "开始寻宝", "go"}));
   EXPECT_EQ(rig.game.Counter("hunts"), 1);
   EXPECT_EQ(rig.game.Shown(), "main");
@@ -145,17 +145,17 @@ TEST(TreasureHunt, GoldToGoOnIsDeclinedWithEscapeAndTheHuntStarts) {
   auto empty_ctx = empty.Context();
   empty.game.Show("sea");
   tasks::TreasureStart(empty_ctx);
-  EXPECT_EQ(empty.states.TreasureState, 5);
+  EXPECT_EQ(empty.states.Of<tasks::TreasureHunt>().state, 5);
   tasks::TreasureConfirm(empty_ctx);
-  EXPECT_EQ(empty.states.TreasureState, 6);
+  EXPECT_EQ(empty.states.Of<tasks::TreasureHunt>().state, 6);
   EXPECT_TRUE(empty.game.Clicks().empty());
 }
 
 TEST(TreasureHunt, AWholeHuntUnderTheRing) {
   Rig rig(kScenes);
   rig.panel.SetText("按钮1", "停止");  // 单选框4, capes, is selected from the start
-  rig.states.TreasureState = 1;
-  rig.ring.StartDriver(tasks::DriverId::Treasure);
+  rig.states.Of<tasks::TreasureHunt>().state = 1;
+  rig.ring.StartDriver(tasks::kTreasureHuntChore.drivers[0]);
   ASSERT_TRUE(rig.time.RunUntil([&] { return rig.Actions().size() >= 4; }, 60000));
   EXPECT_EQ(rig.Actions(), (std::vector<std::string>{"        打开寻宝", "        无阅历刷新关闭",
                                                      "        已刷到最高", "        跳过船舱"}));

@@ -13,6 +13,7 @@
 #include "rig.h"
 #include "screen/catalog_check.h"
 #include "temp_dir.h"
+#include "chores/ring_table.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(UserPictures, ASavedCropIsFoundAtOnceAndNextTime) {
 
   screen::GameLabelCatalog catalog;
   platform::memory::PatternFonts fonts;
-  catalog.Build(fonts, "Patterns", BuiltIn);
+  catalog.Build(fonts, "Patterns", tasks::CatalogLabels(), BuiltIn);
   const recognition::ImageTemplate& before = catalog.Picture("CloseMark4");
   recognition::ResultPoint at;
   const recognition::CaptureRegion whole{1, 1, frame.width, frame.height};
@@ -99,7 +100,7 @@ TEST(UserPictures, ASavedCropIsFoundAtOnceAndNextTime) {
   // The next start builds from the saved file.
   shell::UserPictures next(dir.path.string(), BuiltIn, [](const std::string&) {});
   screen::GameLabelCatalog rebuilt;
-  rebuilt.Build(fonts, "Patterns", next.Source());
+  rebuilt.Build(fonts, "Patterns", tasks::CatalogLabels(), next.Source());
   EXPECT_TRUE(recognition::FindImageInPixels(frame, rebuilt.Picture("CloseMark4"), whole, 2, &at));
   EXPECT_EQ(next.Origin("CloseMark4"), (dir.path / "CloseMark4.bmp").string());
 }
@@ -132,7 +133,7 @@ TEST(UserPictures, ACropKeepsTheDrawingsSeeThroughPartsAndIsFoundOnOtherWindows)
   ASSERT_TRUE(saved) << error;
   screen::GameLabelCatalog catalog;
   platform::memory::PatternFonts fonts;
-  catalog.Build(fonts, "Patterns", pictures.Source());
+  catalog.Build(fonts, "Patterns", tasks::CatalogLabels(), pictures.Source());
   rig.game.Show("enhance");
   const recognition::PixelBuffer other = rig.game.Frame();
   recognition::ResultPoint at;
@@ -160,10 +161,12 @@ TEST(CatalogCheck, ListsWhatIsFoundOnAScreen) {
   for (const screen::CheckResult& r : results)
     if (r.found) found.push_back(r.name);
   EXPECT_EQ(found, (std::vector<std::string>{"我的排名", "确定", "CloseButton"}));
-  EXPECT_EQ(results.size(), screen::CatalogLabels().size() + screen::CatalogPictures().size());
-  const auto confirm = std::find_if(results.begin(), results.end(), [](const auto& r) { return r.name == "确定"; });
-  EXPECT_EQ(screen::CheckLine(*confirm).rfind("label 确定 found at ", 0), 0u) << screen::CheckLine(*confirm);
-  EXPECT_EQ(screen::CheckLine(results[0]), "label 添加好友 not found");
+  EXPECT_EQ(results.size(), tasks::CatalogLabels().size() + screen::CatalogPictures().size());
+  auto named = [&results](const char* name) {
+    return *std::find_if(results.begin(), results.end(), [name](const auto& r) { return r.name == name; });
+  };
+  EXPECT_EQ(screen::CheckLine(named("确定")).rfind("label 确定 found at ", 0), 0u) << screen::CheckLine(named("确定"));
+  EXPECT_EQ(screen::CheckLine(named("添加好友")), "label 添加好友 not found");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/qt/font_setup.h"
 #include "recognition/pixel_buffer.h"
 #include "screen/label_catalog.h"
+#include "chores/ring_table.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct SheetRow {
 
   int32_t Colour() const { return recognition::Rgb(r, g, b); }
   bool InCatalog() const {
-    for (const screen::CatalogLabel& label : screen::CatalogLabels())
+    for (const screen::CatalogLabel& label : tasks::CatalogLabels())
       if (text == label.text && px == label.height) return true;
     return false;
   }
@@ -153,7 +154,7 @@ class LabelSheet : public testing::Test {
     std::optional<platform::CapturedImage> image;
     OnWorker([&] {
       recognition::CaptureRegion whole{1, 1, 1000, 600};
-      image = Program().Capture().CaptureWindow(sheet_->surface, whole, false, true);
+      image = Program().Capture().CaptureWindow(sheet_->surface, whole);
     });
     std::vector<uint32_t> pixels;
     if (!image || image->depth != 32 || image->width < 1000 || image->height < 600) return pixels;

@@ -341,7 +341,9 @@ TEST_F(TrackedPage, AMovieIsCapturedAndClickedInItsOwnPixels) {
   const platform::WindowHandle game = Movies()[0];
   std::optional<recognition::CaptureRegion> size;
   OnWorker([&] {
-    if (auto r = capture_.WindowRect(game, 4)) size = recognition::CaptureRegion{0, 0, r->width, r->height};
+    using capture::WindowCapture;
+    if (auto r = capture_.WindowRect(game, WindowCapture::Part::kClient, WindowCapture::From::kParentClient))
+      size = recognition::CaptureRegion{0, 0, r->width, r->height};
   });
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 200);

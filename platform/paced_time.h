@@ -13,7 +13,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <utility>
 
 #include "platform/time_threads.h"
 
@@ -25,8 +25,6 @@ class PacedTimeThreads : public TimeThreads {
 
   // `pace` below 1 counts as 1, above kMaxPace as kMaxPace.
   PacedTimeThreads(TimeThreads& real, int pace);
-
-  int Pace() const { return pace_; }
 
   // Milliseconds since an arbitrary start, `pace` for every real one.
   int64_t TickCount() override;
